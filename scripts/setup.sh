@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian 12, where it is missing.
+# Sourced by the other scripts; safe to run again.
+set -euo pipefail
+
+BW_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    xvfb xauth x11-utils fonts-liberation2 locales
+)
+
+bw_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+bw_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        bw_as_root apt-get update -qq
+        bw_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Generates a locale for the tests that need one, when the machine lacks it.
+bw_ensure_locale() {
+    local name=$1 input=$2
+    if ! locale -a 2>/dev/null | grep -qix "${name//-/}" && ! locale -a 2>/dev/null | grep -qix "$name"; then
+        echo "Generating locale $name"
+        bw_as_root localedef -i "$input" -f UTF-8 "$name" || echo "warning: could not generate $name"
+    fi
+}
+
+bw_install_missing "${BW_PACKAGES[@]}"

@@ -1,0 +1,4 @@
+#include <QTest>
+class TestNumberText : public QObject { Q_OBJECT };
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_number_text.moc"
