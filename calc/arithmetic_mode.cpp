@@ -42,7 +42,7 @@ void SetArithmeticMode() {
 
 bool ArithmeticModeIsSet() {
 #if defined(__x86_64__) || defined(__i386__)
-    if ((ReadX87ControlWord() & kX87ControlMask) != kX87ControlWord)
+    if ((ReadX87ControlWord() & kX87ControlMask) != (kX87ControlWord & kX87ControlMask))
         return false;
     if ((ReadMxcsr() & kMxcsrControlMask) != kMxcsrControl)
         return false;

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 bw_ensure_locale ru_RU.UTF-8 ru_RU
+bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
 cmake --build build --parallel "$(nproc)"

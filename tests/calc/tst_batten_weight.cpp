@@ -1,4 +1,315 @@
+#include "calc/batten_weight.h"
+#include "calc/failures.h"
+#include "calc/number_text.h"
+#include "extended_value.h"
+
 #include <QTest>
-class TestBattenWeight : public QObject { Q_OBJECT };
+
+#include <cfenv>
+#include <cfloat>
+#include <optional>
+
+using namespace calc;
+
+namespace {
+
+struct Entries {
+    QString height = "32", width = "100", density = "500", loadFactor = "1.1", spacing = "350";
+};
+
+BattenInputs Read(const Entries& e) {
+    return ReadBattenInputs(e.height.toStdString(), e.width.toStdString(), e.density.toStdString(),
+                            e.loadFactor.toStdString(), e.spacing.toStdString());
+}
+
+// The text the g1 box shows after "Расчет".
+QString G1Text(const Entries& e) { return QString::fromStdString(FormatResult(CalcG1(Read(e)))); }
+
+// The text the g box shows for a g1 text and a roof-angle list position.
+QString GText(const QString& g1Text, int anglePosition) {
+    const long double v = ParseEntry(g1Text.toStdString());
+    return QString::fromStdString(FormatResult(CalcG(v, RoofAngleTable(anglePosition).value())));
+}
+
+enum class Step { Read, G1 };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+class TestBattenWeight : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void workedExample();
+    void g1Text_data();
+    void g1Text();
+    void gByAngle_data();
+    void gByAngle();
+    void failures_data();
+    void failures();
+    void gOverflow_data();
+    void gOverflow();
+    void commaMark();
+    void nothingLeftBehindAfterFailure();
+    void roofAngleTable_data();
+    void roofAngleTable();
+    void loadFactorTable_data();
+    void loadFactorTable();
+};
+
+void TestBattenWeight::init() {
+    SetArithmeticMode();
+    DecimalMark = '.';
+}
+
+void TestBattenWeight::workedExample() {
+    const BattenInputs in = Read(Entries{});
+    QCOMPARE(in.Height, 0.032);
+    QCOMPARE(in.Width, 0.1);
+    QCOMPARE(in.Density, 500.0);
+    QCOMPARE(in.LoadFactor, 1.1);
+    QCOMPARE(in.Spacing, 0.35);
+    QCOMPARE(CalcG1(in), 5.028571428571429);
+    QCOMPARE(G1Text(Entries{}), QString("5.0"));
+}
+
+void TestBattenWeight::g1Text_data() {
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("g1");
+
+    Entries e;
+    QTest::newRow("start values") << e << "5.0";
+    e = {};
+    e.height = "500", e.width = "500", e.density = "1", e.loadFactor = "1", e.spacing = "1000";
+    QTest::newRow("exactly 0.25 rounds up") << e << "0.3";
+    e = {};
+    e.density = "0";
+    QTest::newRow("density 0") << e << "0.0";
+    e = {};
+    e.height = "-32";
+    QTest::newRow("negative height") << e << "-5.0";
+    e = {};
+    e.height = "1e-200", e.width = "1e-200";
+    QTest::newRow("underflow to zero") << e << "0.0";
+    e = {};
+    e.height = "1000", e.width = "1000", e.density = "1e8", e.loadFactor = "1", e.spacing = "1000";
+    QTest::newRow("1E8") << e << "1E8";
+    e = {};
+    e.loadFactor = "1.3";
+    QTest::newRow("load factor 1.3") << e << "5.9";
+    e = {};
+    e.height = " 32 ", e.spacing = "+350";
+    QTest::newRow("spaces and sign") << e << "5.0";
+}
+
+void TestBattenWeight::g1Text() {
+    QFETCH(Entries, entries);
+    QFETCH(QString, g1);
+    QCOMPARE(G1Text(entries), g1);
+}
+
+void TestBattenWeight::gByAngle_data() {
+    QTest::addColumn<QString>("g1");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("g");
+
+    const char* fromStart[] = {"5.2", "5.3", "5.5", "5.8", "6.1", "6.5", "7.1", "7.8", "8.7"};
+    for (int p = 0; p < 9; ++p)
+        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << fromStart[p];
+    QTest::newRow("0.3 at 30 degrees") << "0.3" << 3 << "0.3";
+    QTest::newRow("-5.0 at 30 degrees") << "-5.0" << 3 << "-5.8";
+    QTest::newRow("start text 0") << "0" << 8 << "0.0";
+    QTest::newRow("typed 10 at 45 degrees") << "10" << 6 << "14.1";
+    QTest::newRow("5.9 at 45 degrees") << "5.9" << 6 << "8.3";
+    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << "1.1547344E8";
+    QTest::newRow("beyond double, within extended") << "1e4000" << 3 << "1.1547344E4000";
+}
+
+void TestBattenWeight::gByAngle() {
+    QFETCH(QString, g1);
+    QFETCH(int, position);
+    QFETCH(QString, g);
+    QCOMPARE(GText(g1, position), g);
+}
+
+void TestBattenWeight::failures_data() {
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("message");
+
+    const QString zeroDivide = "Floating point division by zero";
+    Entries e;
+    for (const char* spacing : {"0", "-0", ".", "0e5"}) {
+        e = {};
+        e.spacing = spacing;
+        QTest::addRow("spacing %s", spacing) << e << int(Step::G1) << "EZeroDivide" << zeroDivide;
+    }
+    e = {};
+    e.height = "0", e.spacing = "0";
+    QTest::newRow("height 0, spacing 0") << e << int(Step::G1) << "EInvalidOp"
+                                         << "Invalid floating point operation";
+    e = {};
+    e.density = "-0", e.spacing = "-0";
+    QTest::newRow("negative zeros") << e << int(Step::G1) << "EInvalidOp"
+                                    << "Invalid floating point operation";
+    e = {};
+    e.height = "";
+    QTest::newRow("empty height") << e << int(Step::Read) << "EConvertError"
+                                  << "'' is not a valid floating point value";
+    e = {};
+    e.height = "abc", e.spacing = "xyz";
+    QTest::newRow("first bad entry reported") << e << int(Step::Read) << "EConvertError"
+                                              << "'abc' is not a valid floating point value";
+    e = {};
+    e.height = "abc", e.spacing = "0";
+    QTest::newRow("spacing never read") << e << int(Step::Read) << "EConvertError"
+                                        << "'abc' is not a valid floating point value";
+    e = {};
+    e.density = "1e309", e.spacing = "abc";
+    QTest::newRow("density beyond double") << e << int(Step::Read) << "EOverflow"
+                                           << "Floating point overflow";
+    e = {};
+    e.height = "1e312";
+    QTest::newRow("height 1e309 m") << e << int(Step::Read) << "EOverflow" << "Floating point overflow";
+    e = {};
+    e.height = "1e311";
+    QTest::newRow("height 1e308 m overflows g1") << e << int(Step::G1) << "EOverflow"
+                                                 << "Floating point overflow";
+    e = {};
+    e.height = "1e300", e.width = "1e300";
+    QTest::newRow("inputs fit, g1 does not") << e << int(Step::G1) << "EOverflow"
+                                             << "Floating point overflow";
+    e = {};
+    e.loadFactor = "1,1";
+    QTest::newRow("comma under point") << e << int(Step::Read) << "EConvertError"
+                                       << "'1,1' is not a valid floating point value";
+    e = {};
+    e.spacing = " 3 5 0";
+    QTest::newRow("message keeps the text") << e << int(Step::Read) << "EConvertError"
+                                            << "' 3 5 0' is not a valid floating point value";
+}
+
+void TestBattenWeight::failures() {
+    QFETCH(Entries, entries);
+    QFETCH(int, step);
+    QFETCH(QString, className);
+    QFETCH(QString, message);
+
+    std::optional<BattenInputs> inputs;
+    try {
+        inputs = Read(entries);
+        QCOMPARE(step, int(Step::G1));
+        CalcG1(*inputs);
+        QFAIL("no failure");
+    } catch (const Exception& failure) {
+        QCOMPARE(step, int(inputs ? Step::G1 : Step::Read));
+        QCOMPARE(QString::fromLatin1(failure.ClassName()), className);
+        QCOMPARE(QString::fromUtf8(failure.what()), message);
+        if (className.startsWith("EZero") || className.startsWith("EInvalid") ||
+            className.startsWith("EOverflow"))
+            QVERIFY(dynamic_cast<const EMathError*>(&failure) != nullptr);
+    }
+}
+
+void TestBattenWeight::gOverflow_data() {
+    QTest::addColumn<QString>("g1");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("overflows");
+    QTest::newRow("6.8e4931 at 55 degrees fits") << "6.8e4931" << 8 << false;
+    QTest::newRow("6.9e4931 at 55 degrees") << "6.9e4931" << 8 << true;
+    QTest::newRow("largest extended at 15 degrees") << "1.1897e4932" << 0 << true;
+}
+
+void TestBattenWeight::gOverflow() {
+    QFETCH(QString, g1);
+    QFETCH(int, position);
+    QFETCH(bool, overflows);
+    if (overflows)
+        QVERIFY_THROWS_EXCEPTION(EOverflow, GText(g1, position));
+    else
+        QVERIFY(GText(g1, position).endsWith("E4932"));
+}
+
+void TestBattenWeight::commaMark() {
+    DecimalMark = ',';
+    Entries e;
+    e.loadFactor = "1,1";
+    QCOMPARE(G1Text(e), QString("5,0"));
+    QCOMPARE(GText("5,0", 3), QString("5,8"));
+    e.loadFactor = "1.3";
+    try {
+        G1Text(e);
+        QFAIL("accepted");
+    } catch (const EConvertError& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), QString("'1.3' is not a valid floating point value"));
+    }
+    e.loadFactor = "1";
+    QCOMPARE(G1Text(e), QString("4,6"));
+}
+
+void TestBattenWeight::nothingLeftBehindAfterFailure() {
+    Entries zero;
+    zero.spacing = "0";
+    Entries invalid;
+    invalid.height = "0", invalid.spacing = "0";
+    Entries huge;
+    huge.height = "1e300", huge.width = "1e300";
+    for (const Entries& bad : {zero, invalid, huge}) {
+        QVERIFY_THROWS_EXCEPTION(EMathError, CalcG1(Read(bad)));
+        QVERIFY(ArithmeticModeIsSet());
+        QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        QCOMPARE(G1Text(Entries{}), QString("5.0"));
+    }
+    QVERIFY_THROWS_EXCEPTION(EOverflow, GText("1e4932", 8));
+    QVERIFY(ArithmeticModeIsSet());
+    QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    QCOMPARE(GText("5.0", 3), QString("5.8"));
+}
+
+void TestBattenWeight::roofAngleTable_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("cosine");
+    const double cosines[] = {0.966, 0.94, 0.906, 0.866, 0.819, 0.766, 0.707, 0.643, 0.574};
+    for (int p = 0; p < 9; ++p)
+        QTest::addRow("position %d", p) << p << cosines[p];
+}
+
+void TestBattenWeight::roofAngleTable() {
+    QFETCH(int, position);
+    QFETCH(double, cosine);
+    QCOMPARE(RoofAngleTable(position), std::optional<double>(cosine));
+    QCOMPARE(RoofAngleTable(-1), std::nullopt);
+    QCOMPARE(RoofAngleTable(9), std::nullopt);
+    QCOMPARE(CosAlpha, 0.866);
+}
+
+void TestBattenWeight::loadFactorTable_data() {
+    QTest::addColumn<char>("mark");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    const char* point[] = {"1.1", "1.2", "1.3", "1"};
+    const char* comma[] = {"1,1", "1,2", "1,3", "1"};
+    for (int p = 0; p < 4; ++p) {
+        QTest::addRow("point, position %d", p) << '.' << p << point[p];
+        QTest::addRow("comma, position %d", p) << ',' << p << comma[p];
+    }
+}
+
+void TestBattenWeight::loadFactorTable() {
+    QFETCH(char, mark);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    DecimalMarkScope scope(mark);
+    QCOMPARE(QString::fromStdString(FormatFactor(LoadFactorTable(position).value())), text);
+    QVERIFY(!LoadFactorTable(-1).has_value());
+    QVERIFY(!LoadFactorTable(4).has_value());
+    const long double exact[] = {1.1L, 1.2L, 1.3L, 1.0L};
+    QVERIFY(SameExtended(LoadFactorTable(position).value(), exact[position]));
+}
+
 QTEST_APPLESS_MAIN(TestBattenWeight)
 #include "tst_batten_weight.moc"

@@ -1,4 +1,376 @@
+#include "calc/arithmetic_mode.h"
+#include "calc/failures.h"
+#include "calc/number_text.h"
+#include "extended_value.h"
+
+#include <QRandomGenerator>
 #include <QTest>
-class TestNumberText : public QObject { Q_OBJECT };
+
+#include <cfenv>
+#include <cfloat>
+#include <clocale>
+#include <cstring>
+#include <string>
+
+using namespace calc;
+
+namespace {
+
+void AddValueRow(const char* tag, const std::string& text, long double expected) {
+    QTest::newRow(tag) << QString::fromStdString(text) << Extended{expected};
+}
+
+} // namespace
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseAccepts_data();
+    void parseAccepts();
+    void parseRejects_data();
+    void parseRejects();
+    void parseCommaMark_data();
+    void parseCommaMark();
+    void parseLeavesFloatingPointFlags();
+
+    void formatResult_data();
+    void formatResult();
+    void formatResultCommaMark_data();
+    void formatResultCommaMark();
+    void formatFactor_data();
+    void formatFactor();
+
+    void resultTextRoundTrips_data();
+    void resultTextRoundTrips();
+
+    void readDecimalMarkFromLocale_data();
+    void readDecimalMarkFromLocale();
+};
+
+void TestNumberText::parseAccepts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Extended>("expected");
+
+    AddValueRow("plain 32", "32", 32);
+    AddValueRow("spaces around 32", " 32 ", 32);
+    AddValueRow("plus 32", "+32", 32);
+    AddValueRow("leading zeros 0032", "0032", 32);
+    AddValueRow("minus 32", "-32", -32);
+    AddValueRow("mark alone", ".", 0);
+    AddValueRow("plus mark", "+.", 0);
+    AddValueRow("minus zero", "-0", -0.0L);
+    AddValueRow("minus mark", "-.", -0.0L);
+    AddValueRow("trailing mark 5.", "5.", 5);
+    AddValueRow("leading mark .5", ".5", 0.5L);
+    AddValueRow("1e3", "1e3", 1000);
+    AddValueRow("1E3", "1E3", 1000);
+    AddValueRow("1e+3", "1e+3", 1000);
+    AddValueRow("1000e0", "1000e0", 1000);
+    AddValueRow("empty exponent 1e", "1e", 1);
+    AddValueRow("empty exponent 1e-", "1e-", 1);
+    AddValueRow("empty exponent 1e+", "1e+", 1);
+    AddValueRow("mark and exponent .e5", ".e5", 0);
+    AddValueRow("four-digit exponent 1e0500", "1e0500", 1e500L);
+    AddValueRow("beyond double 1e500", "1e500", 1e500L);
+    AddValueRow("zero with huge exponent 0e4999", "0e4999", 0);
+    AddValueRow("below extended 1e-4999", "1e-4999", 0);
+    AddValueRow("below extended 1e-4960", "1e-4960", 0);
+    AddValueRow("extended subnormal 1e-4940", "1e-4940", 1e-4940L);
+    AddValueRow("below double 1e-999", "1e-999", 1e-999L);
+    AddValueRow("one tenth", "0.1", 0.1L);
+    AddValueRow("load factor 1.1", "1.1", 1.1L);
+    AddValueRow("long exponent zeros", "1e000000003", 1000);
+    AddValueRow("twenty-five digits", "1.000000000000000000000001", 1.0L);
+    AddValueRow("largest extended", "1.18973149535723176502e4932", LDBL_MAX);
+    AddValueRow("fraction digits shift the exponent", "12.5e-1", 1.25L);
+    AddValueRow("digits as a whole number just in range",
+                "1" + std::string(4931, '0') + "e-4931", 1);
+    AddValueRow("many leading fraction zeros",
+                "0." + std::string(4940, '0') + "1e4941", 1);
+}
+
+void TestNumberText::parseAccepts() {
+    QFETCH(QString, text);
+    QFETCH(Extended, expected);
+    DecimalMarkScope mark('.');
+    const long double value = ParseEntry(text.toStdString());
+    QVERIFY2(SameExtended(value, expected.value),
+             qPrintable(Describe(value) + " != " + Describe(expected.value)));
+}
+
+void TestNumberText::parseRejects_data() {
+    QTest::addColumn<QString>("text");
+
+    const char* rows[][2] = {
+        {"empty", ""},
+        {"space", " "},
+        {"minus alone", "-"},
+        {"plus alone", "+"},
+        {"exponent alone e3", "e3"},
+        {"space between digits 1 000", "1 000"},
+        {"other mark 1,5", "1,5"},
+        {"two marks 1.2.3", "1.2.3"},
+        {"fraction exponent 1e3.5", "1e3.5"},
+        {"space inside 5 5", "5 5"},
+        {"space after sign - 5", "- 5"},
+        {"two signs +-5", "+-5"},
+        {"hexadecimal 0x10", "0x10"},
+        {"inf", "inf"},
+        {"nan", "nan"},
+        {"exponent read stops 1e5000", "1e5000"},
+        {"beyond extended 1e4999", "1e4999"},
+        {"exponent read stops 1e-5000", "1e-5000"},
+        {"beyond extended 1e4933", "1e4933"},
+        {"tab before", "\t1"},
+        {"tab after", "1\t"},
+        {"no-break space", "1\u00a0"},
+        {"cyrillic letter", "1б"},
+        {"arabic-indic digit", "\u0661"},
+        {"sign after digits", "1-"},
+        {"exponent sign twice", "1e+-3"},
+        {"mark after exponent", "1e."},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+    QTest::newRow("digits as a whole number beyond extended")
+        << QString::fromStdString("1." + std::string(4933, '0'));
+    QTest::newRow("integer beyond extended") << QString::fromStdString("2" + std::string(4932, '0'));
+}
+
+void TestNumberText::parseRejects() {
+    QFETCH(QString, text);
+    DecimalMarkScope mark('.');
+    const std::string utf8 = text.toStdString();
+    try {
+        ParseEntry(utf8);
+        QFAIL("accepted");
+    } catch (const EConvertError& failure) {
+        QCOMPARE(std::string(failure.what()), "'" + utf8 + "' is not a valid floating point value");
+    }
+}
+
+void TestNumberText::parseCommaMark_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<Extended>("expected");
+
+    QTest::newRow("comma 1,1") << "1,1" << true << Extended{1.1L};
+    QTest::newRow("point 1.1") << "1.1" << false << Extended{};
+    QTest::newRow("no separator 1") << "1" << true << Extended{1};
+    QTest::newRow("comma alone") << "," << true << Extended{0};
+    QTest::newRow("point with spaces") << " 1.1 " << false << Extended{};
+    QTest::newRow("comma 5,8") << "5,8" << true << Extended{5.8L};
+    QTest::newRow("scientific 1,2345679E8") << "1,2345679E8" << true << Extended{123456790};
+}
+
+void TestNumberText::parseCommaMark() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(Extended, expected);
+    DecimalMarkScope mark(',');
+    const std::string utf8 = text.toStdString();
+    try {
+        const long double value = ParseEntry(utf8);
+        QVERIFY2(accepted, "accepted");
+        QVERIFY2(SameExtended(value, expected.value), qPrintable(Describe(value)));
+    } catch (const EConvertError& failure) {
+        QVERIFY2(!accepted, "rejected");
+        QCOMPARE(std::string(failure.what()), "'" + utf8 + "' is not a valid floating point value");
+    }
+}
+
+void TestNumberText::parseLeavesFloatingPointFlags() {
+    DecimalMarkScope mark('.');
+    SetArithmeticMode();
+    ParseEntry("1e-4999"); // underflow and inexact inside the conversion
+    ParseEntry("0.1");
+    QVERIFY_THROWS_EXCEPTION(EConvertError, ParseEntry("1e4999"));
+    QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    QVERIFY(ArithmeticModeIsSet());
+}
+
+void TestNumberText::formatResult_data() {
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << Extended{0.0L} << "0.0";
+    QTest::newRow("negative zero") << Extended{-0.0L} << "0.0";
+    QTest::newRow("0.04") << Extended{0.04} << "0.0";
+    QTest::newRow("-0.04") << Extended{-0.04} << "0.0";
+    QTest::newRow("1e-300") << Extended{1e-300} << "0.0";
+    QTest::newRow("extended subnormal") << Extended{1e-4940L} << "0.0";
+    QTest::newRow("0.05 double") << Extended{0.05} << "0.1";
+    QTest::newRow("0.15 double") << Extended{0.15} << "0.1";
+    QTest::newRow("0.25 tie") << Extended{0.25} << "0.3";
+    QTest::newRow("1.25 tie") << Extended{1.25} << "1.3";
+    QTest::newRow("-0.25 tie") << Extended{-0.25} << "-0.3";
+    QTest::newRow("0.35 double below") << Extended{0.35} << "0.3";
+    QTest::newRow("0.45 double above") << Extended{0.45} << "0.5";
+    QTest::newRow("-0.05") << Extended{-0.05} << "-0.1";
+    QTest::newRow("-0.06") << Extended{-0.06} << "-0.1";
+    QTest::newRow("0.96") << Extended{0.96} << "1.0";
+    QTest::newRow("9.95 double below") << Extended{9.95} << "9.9";
+    QTest::newRow("9.96 carry") << Extended{9.96} << "10.0";
+    QTest::newRow("worked example g1") << Extended{5.028571428571429} << "5.0";
+    QTest::newRow("-5.03") << Extended{-5.03} << "-5.0";
+    QTest::newRow("1234567.86") << Extended{1234567.86} << "1234567.9";
+    QTest::newRow("12345678.96") << Extended{12345678.96} << "12345679.0";
+    QTest::newRow("99999999.4") << Extended{99999999.4} << "99999999.0";
+    QTest::newRow("99999999.5") << Extended{99999999.5} << "1E8";
+    QTest::newRow("100000000") << Extended{100000000} << "1E8";
+    QTest::newRow("123456789") << Extended{123456789} << "1.2345679E8";
+    QTest::newRow("-123456789") << Extended{-123456789} << "-1.2345679E8";
+    QTest::newRow("2500000000") << Extended{2500000000.0} << "2.5E9";
+    QTest::newRow("130548302.87") << Extended{130548302.87} << "1.305483E8";
+    QTest::newRow("1e20") << Extended{1e20} << "1E20";
+    QTest::newRow("1e308") << Extended{1e308} << "1E308";
+    QTest::newRow("largest extended") << Extended{LDBL_MAX} << "1.1897315E4932";
+    QTest::newRow("g of 1E8 at 30 degrees") << Extended{100000000.0L / 0.866} << "1.1547344E8";
+}
+
+void TestNumberText::formatResult() {
+    QFETCH(Extended, value);
+    QFETCH(QString, text);
+    DecimalMarkScope mark('.');
+    QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
+}
+
+void TestNumberText::formatResultCommaMark_data() {
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("worked example g1") << Extended{5.028571428571429} << "5,0";
+    QTest::newRow("zero") << Extended{0.0L} << "0,0";
+    QTest::newRow("-0.05") << Extended{-0.05} << "-0,1";
+    QTest::newRow("123456789") << Extended{123456789} << "1,2345679E8";
+    QTest::newRow("1e20") << Extended{1e20} << "1E20";
+}
+
+void TestNumberText::formatResultCommaMark() {
+    QFETCH(Extended, value);
+    QFETCH(QString, text);
+    DecimalMarkScope mark(',');
+    QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
+}
+
+void TestNumberText::formatFactor_data() {
+    QTest::addColumn<char>("mark");
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1.1") << '.' << Extended{1.1L} << "1.1";
+    QTest::newRow("1.2") << '.' << Extended{1.2L} << "1.2";
+    QTest::newRow("1.3") << '.' << Extended{1.3L} << "1.3";
+    QTest::newRow("1") << '.' << Extended{1.0L} << "1";
+    QTest::newRow("-1.1") << '.' << Extended{-1.1L} << "-1.1";
+    QTest::newRow("0.0001") << '.' << Extended{0.0001L} << "0.0001";
+    QTest::newRow("0.00001") << '.' << Extended{0.00001L} << "1E-5";
+    QTest::newRow("one third") << '.' << Extended{1.0L / 3} << "0.333333333333333";
+    QTest::newRow("123456789012345.67") << '.' << Extended{123456789012345.67L} << "123456789012346";
+    QTest::newRow("1e15") << '.' << Extended{1e15L} << "1E15";
+    QTest::newRow("999999999999999") << '.' << Extended{999999999999999.0L} << "999999999999999";
+    QTest::newRow("zero") << '.' << Extended{0.0L} << "0";
+    QTest::newRow("100") << '.' << Extended{100.0L} << "100";
+    QTest::newRow("double 1.1") << '.' << Extended{1.1} << "1.1";
+    QTest::newRow("comma 1.1") << ',' << Extended{1.1L} << "1,1";
+    QTest::newRow("comma 1.3") << ',' << Extended{1.3L} << "1,3";
+    QTest::newRow("comma 1") << ',' << Extended{1.0L} << "1";
+    QTest::newRow("comma 0.00001") << ',' << Extended{0.00001L} << "1E-5";
+    QTest::newRow("comma 2.5e-7") << ',' << Extended{2.5e-7L} << "2,5E-7";
+}
+
+void TestNumberText::formatFactor() {
+    QFETCH(char, mark);
+    QFETCH(Extended, value);
+    QFETCH(QString, text);
+    DecimalMarkScope scope(mark);
+    QCOMPARE(QString::fromStdString(FormatFactor(value.value)), text);
+}
+
+void TestNumberText::resultTextRoundTrips_data() {
+    QTest::addColumn<char>("mark");
+    QTest::newRow("point") << '.';
+    QTest::newRow("comma") << ',';
+}
+
+// Every text the result box shows must read back, under the same mark, as a
+// number that is shown as the same text.
+void TestNumberText::resultTextRoundTrips() {
+    QFETCH(char, mark);
+    DecimalMarkScope scope(mark);
+    QRandomGenerator random(20261216);
+    for (int i = 0; i < 200000; ++i) {
+        long double value;
+        switch (i % 4) {
+        case 0: { // any finite double
+            quint64 bits = random.generate64();
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            if (!std::isfinite(d))
+                continue;
+            value = d;
+            break;
+        }
+        case 1: // results of ordinary size
+            value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-3, 12));
+            break;
+        case 2: // near the half-way points of one decimal
+            value = (static_cast<long double>(random.bounded(0, 2000000)) + 0.5L) / 10 +
+                    (random.generateDouble() - 0.5) * 1e-9;
+            break;
+        default: // anything in the extended range
+            value = std::ldexp(static_cast<long double>(random.generateDouble()) + 0.5L,
+                               random.bounded(-16400, 16383)) *
+                    (random.bounded(2) ? 1 : -1);
+            break;
+        }
+        const std::string text = FormatResult(value);
+        long double back = 0;
+        try {
+            back = ParseEntry(text);
+        } catch (const EConvertError&) {
+            QFAIL(qPrintable(QString::fromStdString(text) + " does not parse, from " + Describe(value)));
+        }
+        const std::string again = FormatResult(back);
+        if (again != text)
+            QFAIL(qPrintable(QString::fromStdString(text) + " -> " + QString::fromStdString(again) +
+                             ", from " + Describe(value)));
+    }
+}
+
+void TestNumberText::readDecimalMarkFromLocale_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<char>("mark");
+    QTest::newRow("C locale point") << QByteArray("C") << '.';
+    QTest::newRow("Russian comma") << QByteArray("ru_RU.UTF-8") << ',';
+    QTest::newRow("two-byte separator falls back to point") << QByteArray("ps_AF.UTF-8") << '.';
+    QTest::newRow("not installed falls back to point") << QByteArray("xx_NOWHERE.UTF-8") << '.';
+}
+
+void TestNumberText::readDecimalMarkFromLocale() {
+    QFETCH(QByteArray, locale);
+    QFETCH(char, mark);
+    if (locale != "C" && locale != "xx_NOWHERE.UTF-8") {
+        const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string previous = saved ? saved : "C";
+        const bool installed = std::setlocale(LC_NUMERIC, locale.constData()) != nullptr;
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        if (!installed)
+            QSKIP("locale not installed on this machine");
+    }
+    const QByteArray savedAll = qgetenv("LC_ALL");
+    const QByteArray savedNumeric = qgetenv("LC_NUMERIC");
+    qputenv("LC_ALL", locale);
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string numericBefore = before ? before : "";
+    DecimalMarkScope scope('?');
+    ReadDecimalMark();
+    const char observed = DecimalMark;
+    qputenv("LC_ALL", savedAll);
+    qputenv("LC_NUMERIC", savedNumeric);
+    QCOMPARE(observed, mark);
+    QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), numericBefore);
+}
+
 QTEST_APPLESS_MAIN(TestNumberText)
 #include "tst_number_text.moc"
