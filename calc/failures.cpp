@@ -6,6 +6,7 @@ namespace calc {
 
 Exception::Exception(std::string message) : message_(std::move(message)) {}
 const char* Exception::what() const noexcept { return message_.c_str(); }
+const std::string& Exception::Message() const noexcept { return message_; }
 const char* Exception::ClassName() const noexcept { return "Exception"; }
 
 EConvertError::EConvertError(const std::string& text)

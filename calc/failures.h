@@ -21,6 +21,8 @@ class Exception : public std::exception {
 public:
     explicit Exception(std::string message);
     const char* what() const noexcept override;
+    // The whole message, also where the text it names holds a NUL character.
+    const std::string& Message() const noexcept;
     virtual const char* ClassName() const noexcept;
 
 private:

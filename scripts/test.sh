@@ -10,3 +10,6 @@ bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --timeout 600
+
+# A bounded fuzzing run over the number texts (about a minute).
+bash scripts/fuzz.sh
