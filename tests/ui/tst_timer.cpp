@@ -1,0 +1,229 @@
+// The delay: one countdown per arming however often it is armed, stopping
+// and destruction cancel it, the handler's own stop makes it one-shot, a
+// refused system timer fails the arming and leaves the delay stopped.
+
+#include "calc/failures.h"
+#include "ui/controls/TTimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+int askedForTimers = 0;
+
+int RefusingSource(QObject*, int) {
+    ++askedForTimers;
+    return 0;
+}
+
+int CountingSystemSource(QObject* owner, int intervalMs) {
+    ++askedForTimers;
+    return owner->startTimer(intervalMs, Qt::PreciseTimer);
+}
+
+// Puts the system's timers back when a test ends, also when it fails.
+struct TimerSourceScope {
+    explicit TimerSourceScope(ui::TTimer::TimerSource source) {
+        askedForTimers = 0;
+        ui::TTimer::SetTimerSourceForTesting(source);
+    }
+    ~TimerSourceScope() { ui::TTimer::SetTimerSourceForTesting(nullptr); }
+};
+
+// Closes the failure box once it is up and keeps its text.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->close();
+            }
+        });
+        poll_.start();
+    }
+    QStringList Texts() const { return texts_; }
+
+private:
+    QTimer poll_;
+    QStringList texts_;
+};
+
+} // namespace
+
+class TestTimer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsStoppedWithTheWindowsInterval();
+    void armingAnArmedDelayDoesNotRestartIt();
+    void armingAnArmedDelayAsksForNoSecondTimer();
+    void stoppingCancels();
+    void destroyingCancels();
+    void firesOnceWhenTheHandlerStopsIt();
+    void firesAgainWhenTheHandlerLeavesItArmed();
+    void refusedTimerFailsTheArmingAndLeavesItStopped();
+    void laterArmingAfterARefusalAsksAgainAndWorks();
+    void failingHandlerIsShownAndTheLoopGoesOn();
+};
+
+void TestTimer::startsStoppedWithTheWindowsInterval() {
+    ui::TTimer timer;
+    QVERIFY(!timer.Enabled());
+    QCOMPARE(timer.Interval(), 500);
+}
+
+void TestTimer::armingAnArmedDelayDoesNotRestartIt() {
+    ui::TTimer timer(nullptr, 500);
+    QElapsedTimer clock;
+    qint64 firedAt = -1;
+    connect(&timer, &ui::TTimer::Timer, this, [&] {
+        timer.SetEnabled(false);
+        firedAt = clock.elapsed();
+    });
+
+    clock.start();
+    timer.SetEnabled(true);
+    QTest::qWait(300);
+    const qint64 armedAgainAt = clock.elapsed();
+    timer.SetEnabled(true);
+    QVERIFY(timer.Enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 2000);
+
+    // 500 ms after the first arming; a restarted countdown could not have
+    // ended before 500 ms after the second.
+    QVERIFY2(firedAt >= 495, qPrintable(QString::number(firedAt)));
+    QVERIFY2(firedAt - armedAgainAt < 480,
+             qPrintable(QStringLiteral("armed again at %1, fired at %2").arg(armedAgainAt).arg(firedAt)));
+}
+
+void TestTimer::armingAnArmedDelayAsksForNoSecondTimer() {
+    const TimerSourceScope scope(&CountingSystemSource);
+    ui::TTimer timer;
+    timer.SetEnabled(true);
+    timer.SetEnabled(true);
+    timer.SetEnabled(true);
+    QCOMPARE(askedForTimers, 1);
+    timer.SetEnabled(false);
+    QVERIFY(!timer.Enabled());
+    timer.SetEnabled(true);
+    QCOMPARE(askedForTimers, 2);
+}
+
+void TestTimer::stoppingCancels() {
+    ui::TTimer stopped(nullptr, 100);
+    ui::TTimer witness(nullptr, 100);
+    QSignalSpy stoppedFired(&stopped, &ui::TTimer::Timer);
+    QSignalSpy witnessFired(&witness, &ui::TTimer::Timer);
+    stopped.SetEnabled(true);
+    witness.SetEnabled(true);
+    stopped.SetEnabled(false);
+    QVERIFY(!stopped.Enabled());
+    stopped.SetEnabled(false);
+
+    // The witness, armed at the same moment, fires twice meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 2000);
+    QCOMPARE(stoppedFired.count(), 0);
+}
+
+void TestTimer::destroyingCancels() {
+    int destroyedFired = 0;
+    ui::TTimer witness(nullptr, 100);
+    QSignalSpy witnessFired(&witness, &ui::TTimer::Timer);
+    {
+        auto destroyed = std::make_unique<ui::TTimer>(nullptr, 100);
+        connect(destroyed.get(), &ui::TTimer::Timer, this, [&] { ++destroyedFired; });
+        destroyed->SetEnabled(true);
+        witness.SetEnabled(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 2000);
+    QCOMPARE(destroyedFired, 0);
+}
+
+void TestTimer::firesOnceWhenTheHandlerStopsIt() {
+    ui::TTimer timer(nullptr, 100);
+    ui::TTimer witness(nullptr, 100);
+    QSignalSpy witnessFired(&witness, &ui::TTimer::Timer);
+    int fired = 0;
+    bool enabledInHandler = false;
+    connect(&timer, &ui::TTimer::Timer, this, [&] {
+        timer.SetEnabled(false);
+        ++fired;
+        enabledInHandler = timer.Enabled();
+    });
+    timer.SetEnabled(true);
+    witness.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 3, 2000);
+    QCOMPARE(fired, 1);
+    QVERIFY(!enabledInHandler);
+    QVERIFY(!timer.Enabled());
+}
+
+void TestTimer::firesAgainWhenTheHandlerLeavesItArmed() {
+    ui::TTimer timer(nullptr, 100);
+    QSignalSpy fired(&timer, &ui::TTimer::Timer);
+    timer.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 2, 2000);
+    QVERIFY(timer.Enabled());
+    timer.SetEnabled(false);
+}
+
+void TestTimer::refusedTimerFailsTheArmingAndLeavesItStopped() {
+    const TimerSourceScope scope(&RefusingSource);
+    ui::TTimer timer;
+    try {
+        timer.SetEnabled(true);
+        QFAIL("the arming did not fail");
+    } catch (const calc::EOutOfResources& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), QStringLiteral("Not enough timers available"));
+    }
+    QVERIFY(!timer.Enabled());
+}
+
+void TestTimer::laterArmingAfterARefusalAsksAgainAndWorks() {
+    ui::TTimer timer(nullptr, 100);
+    QSignalSpy fired(&timer, &ui::TTimer::Timer);
+    {
+        const TimerSourceScope scope(&RefusingSource);
+        QVERIFY_THROWS_EXCEPTION(calc::EOutOfResources, timer.SetEnabled(true));
+        QVERIFY_THROWS_EXCEPTION(calc::EOutOfResources, timer.SetEnabled(true));
+        QCOMPARE(askedForTimers, 2);
+    }
+    timer.SetEnabled(true);
+    QVERIFY(timer.Enabled());
+    QVERIFY(fired.wait(2000));
+    timer.SetEnabled(false);
+}
+
+void TestTimer::failingHandlerIsShownAndTheLoopGoesOn() {
+    const BoxCloser closer;
+    ui::TTimer timer(nullptr, 100);
+    int ran = 0;
+    connect(&timer, &ui::TTimer::Timer, this, [&] {
+        timer.SetEnabled(false);
+        ++ran;
+        throw std::runtime_error("Invalid floating point operation");
+    });
+    timer.SetEnabled(true);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.Texts().size(), 1, 3000);
+    QCOMPARE(closer.Texts().first(), QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(ran, 1);
+
+    // The delay can be armed again and its next failure is shown again.
+    timer.SetEnabled(true);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.Texts().size(), 2, 3000);
+    QCOMPARE(ran, 2);
+}
+
+QTEST_MAIN(TestTimer)
+#include "tst_timer.moc"
