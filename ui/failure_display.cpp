@@ -1,21 +1,89 @@
 #include "ui/failure_display.h"
 
-#include <QApplication>
+#include "ui/modal_scope.h"
+
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace ui {
 
+namespace {
+
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+bool IsLeadByte(unsigned char byte) {
+    return byte >= 0xC0;
+}
+
+// A message box that stands in the middle of a given monitor. The place is
+// set once the box knows its final size, just before it appears.
+class FailureBox : public QMessageBox {
+public:
+    FailureBox(const QString& caption, const QString& text, QScreen* screen)
+        : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok), screen_(screen) {
+        // The message may quote what the user typed: never read it as markup.
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::ApplicationModal);
+        if (screen)
+            setScreen(screen);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this, screen_);
+    }
+
+private:
+    QPointer<QScreen> screen_;
+};
+
+} // namespace
+
+bool TakesPeriod(QByteArrayView utf8) {
+    if (utf8.isEmpty())
+        return false;
+    // The last character starts at its lead byte, at most three continuation
+    // bytes before the end; a stray byte that belongs to no character counts
+    // alone.
+    const qsizetype end = utf8.size();
+    qsizetype start = end - 1;
+    const qsizetype earliest = std::max<qsizetype>(0, end - 4);
+    while (start > earliest && IsContinuationByte(static_cast<unsigned char>(utf8[start])))
+        --start;
+    if (start != end - 1 && !IsLeadByte(static_cast<unsigned char>(utf8[start])))
+        start = end - 1;
+
+    static constexpr unsigned char period[] = {'.'};
+    const auto* last = reinterpret_cast<const unsigned char*>(utf8.data());
+    return std::lexicographical_compare(std::begin(period), std::end(period), last + start,
+                                        last + end);
+}
+
 QString FailureText(const QString& message) {
-    const QByteArray bytes = message.toUtf8();
-    if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) > '.')
+    if (TakesPeriod(message.toUtf8()))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowFailure(const std::exception& failure) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    FailureText(QString::fromUtf8(failure.what())), QMessageBox::Ok);
-    box.exec();
+void ShowFailure(const std::exception& failure) noexcept {
+    try {
+        const QString text = FailureText(QString::fromUtf8(failure.what()));
+        const QString caption = QGuiApplication::applicationDisplayName();
+        const ModalScope scope;
+        FailureBox box(caption, text, ScreenOf(scope.RememberedWindow()));
+        box.exec();
+    } catch (...) {
+        // There is nothing left to show a failure of the display itself with.
+        // The scope has ended, so the windows are usable again.
+    }
 }
 
 } // namespace ui

@@ -1,20 +1,36 @@
 #pragma once
-// The one display of failures: a modal box captioned with the application
-// title, with the error icon and one OK button.
+// The one display of failures: a modal box over all of the application's
+// windows, captioned with the application title, with the error icon, the
+// failure's message and one OK button.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <exception>
 
 namespace ui {
 
-// The message as the box shows it: one "." is appended when the message is
-// not empty and its last character's code is above that of ".".
+// Whether a message given in UTF-8 gets a final "." in the box: when it is not
+// empty and its last character, compared byte by byte from its first byte as
+// unsigned codes, comes after ".".
+//   "overflow" / "Итог:" / "why?" / "x/" -> true
+//   "" / "Done." / "a b " / "(x)" / "-" / "\t" -> false
+bool TakesPeriod(QByteArrayView utf8);
+
+// The message as the box shows it: one "." is appended when TakesPeriod.
 //   "Floating point overflow" -> "Floating point overflow."
 //   "Done." / "a b " / "(x)" / "" -> unchanged
 QString FailureText(const QString& message);
 
-// Shows the failure and returns once the user has closed the box.
-void ShowFailure(const std::exception& failure);
+// Shows the failure and returns once the user has closed the box, however he
+// closed it. While the box is up the event loop keeps running (a delay that
+// expires meanwhile does its work, and a failure there stacks a second box on
+// this one), and every other window of the application is disabled; after it
+// the windows are enabled again and the window that was active is active
+// again. The box stands on the monitor of that window (the primary monitor
+// when none was active). The caption is the application display name read
+// now. Nothing escapes: when the box itself cannot be made, the windows are
+// still given back and the loop goes on.
+void ShowFailure(const std::exception& failure) noexcept;
 
 } // namespace ui

@@ -1,0 +1,507 @@
+// The failure box: the period rule, the box's caption, text, icon and button,
+// the windows disabled while it is up and given back afterwards, a second box
+// stacked on the first by a delay that fails while the first is up, and the
+// monitor it stands on.
+
+#include "modal_watch.h"
+
+#include "calc/failures.h"
+#include "ui/failure_display.h"
+#include "ui/handler_dispatch.h"
+#include "ui/modal_scope.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using test::ModalWatch;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Вес обрешетки");
+
+// What a step saw of a box while it was up.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::StandardButtons standard;
+    int buttons = 0;
+    bool enabled = false;
+    bool mainEnabled = true;
+    QRect frame;
+};
+
+BoxSeen Look(QWidget* widget, const QWidget* main) {
+    BoxSeen seen;
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (!box)
+        return seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.format = box->textFormat();
+    seen.standard = box->standardButtons();
+    seen.buttons = int(box->buttons().size());
+    seen.enabled = box->isEnabled();
+    seen.mainEnabled = main ? main->isEnabled() : true;
+    seen.frame = box->frameGeometry();
+    return seen;
+}
+
+void ClickOk(QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box && box->button(QMessageBox::Ok))
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    else
+        widget->close();
+}
+
+bool IsBox(QWidget* widget) {
+    return qobject_cast<QMessageBox*>(widget) != nullptr;
+}
+
+// A plain window standing in for the application's main window, with two
+// entries so that the test can tell where the focus went.
+struct MainWindow {
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+
+    MainWindow() {
+        window.setWindowTitle(kTitle);
+        window.resize(300, 200);
+        second->move(0, 40);
+    }
+};
+
+enum class Failure { ConvertEmpty, ConvertAbc, ConvertMarkup, ZeroDivide, InvalidOp, Overflow, OutOfResources };
+
+void Raise(Failure failure) {
+    switch (failure) {
+    case Failure::ConvertEmpty: throw calc::EConvertError("");
+    case Failure::ConvertAbc: throw calc::EConvertError("abc");
+    case Failure::ConvertMarkup: throw calc::EConvertError("<b>1</b>");
+    case Failure::ZeroDivide: throw calc::EZeroDivide();
+    case Failure::InvalidOp: throw calc::EInvalidOp();
+    case Failure::Overflow: throw calc::EOverflow();
+    case Failure::OutOfResources: throw calc::EOutOfResources();
+    }
+}
+
+} // namespace
+
+class tst_failure_display : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void failureText_data();
+    void failureText();
+    void takesPeriodOnBytes_data();
+    void takesPeriodOnBytes();
+
+    void boxOfEachFailure_data();
+    void boxOfEachFailure();
+    void captionReadAtDisplay();
+    void escapeClosesBox();
+    void windowsDisabledWhileUpAndGivenBack();
+    void windowDestroyedWhileUp();
+    void delayFailingWhileUpStacksSecondBox();
+    void scopeGivesWindowsBackWhenBodyFails();
+    void boxOnMonitorOfActiveWindow_data();
+    void boxOnMonitorOfActiveWindow();
+    void boxOnPrimaryMonitorWithoutActiveWindow();
+
+private:
+    static void ShowMain(MainWindow& main);
+};
+
+void tst_failure_display::initTestCase() {
+    QApplication::setApplicationDisplayName(kTitle);
+}
+
+void tst_failure_display::cleanup() {
+    QApplication::setApplicationDisplayName(kTitle);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_failure_display::ShowMain(MainWindow& main) {
+    main.window.show();
+    main.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+}
+
+void tst_failure_display::failureText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    const QString empty;
+    QTest::newRow("letter 'Floating point overflow'")
+        << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("letter ''' is not a valid ...'")
+        << "'' is not a valid floating point value" << "'' is not a valid floating point value.";
+    QTest::newRow("empty ''") << empty << empty;
+    QTest::newRow("period 'Done.'") << "Done." << "Done.";
+    QTest::newRow("space 'a b '") << "a b " << "a b ";
+    QTest::newRow("paren '(x)'") << "(x)" << "(x)";
+    QTest::newRow("bang 0x21 'x!'") << "x!" << "x!";
+    QTest::newRow("quote 0x22 'x\"'") << "x\"" << "x\"";
+    QTest::newRow("apostrophe 0x27 'x''") << "x'" << "x'";
+    QTest::newRow("comma 0x2C 'x,'") << "x," << "x,";
+    QTest::newRow("hyphen 0x2D 'x-'") << "x-" << "x-";
+    QTest::newRow("slash 0x2F 'x/'") << "x/" << "x/.";
+    QTest::newRow("digit 'code 42'") << "code 42" << "code 42.";
+    QTest::newRow("colon 'Итог:'") << "Итог:" << "Итог:.";
+    QTest::newRow("question 'why?'") << "why?" << "why?.";
+    QTest::newRow("tilde 'x~'") << "x~" << "x~.";
+    QTest::newRow("delete 0x7F") << QString("x") + QChar(0x7F) << QString("x") + QChar(0x7F) + ".";
+    QTest::newRow("control 0x01") << QString("x") + QChar(0x01) << QString("x") + QChar(0x01);
+    QTest::newRow("tab 'x\\t'") << "x\t" << "x\t";
+    QTest::newRow("newline 'x\\n'") << "x\n" << "x\n";
+    QTest::newRow("null 0x00") << QString("x") + QChar(0) << QString("x") + QChar(0);
+    QTest::newRow("cyrillic 'конец'") << "конец" << "конец.";
+    QTest::newRow("two-byte 'café'") << "café" << "café.";
+    QTest::newRow("three-byte 'x€'") << "x€" << "x€.";
+    QTest::newRow("four-byte 'x😀'") << "x😀" << "x😀.";
+    QTest::newRow("period inside 'a.b'") << "a.b" << "a.b.";
+    QTest::newRow("period then space 'a. '") << "a. " << "a. ";
+    QTest::newRow("only period '.'") << "." << ".";
+    QTest::newRow("two periods '..'") << ".." << "..";
+}
+
+void tst_failure_display::failureText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::FailureText(message), shown);
+}
+
+// Bytes that are not well-formed UTF-8 cannot come from a message text, but
+// the rule still looks at the last character only.
+void tst_failure_display::takesPeriodOnBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("takes");
+
+    QTest::newRow("ascii 'x'") << QByteArray("x") << true;
+    QTest::newRow("ascii 'x.'") << QByteArray("x.") << false;
+    QTest::newRow("cyrillic 'я' D1 8F") << QByteArray("\xD1\x8F") << true;
+    QTest::newRow("stray continuation after '-' 2D 80") << QByteArray("-\x80") << true;
+    QTest::newRow("lead byte alone after '.' 2E D0") << QByteArray(".\xD0") << true;
+    QTest::newRow("five continuations 80 80 80 80 80") << QByteArray("\x80\x80\x80\x80\x80") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void tst_failure_display::takesPeriodOnBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, takes);
+    QCOMPARE(ui::TakesPeriod(bytes), takes);
+}
+
+void tst_failure_display::boxOfEachFailure_data() {
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("EConvertError ''") << Failure::ConvertEmpty
+                                      << "'' is not a valid floating point value.";
+    QTest::newRow("EConvertError 'abc'") << Failure::ConvertAbc
+                                         << "'abc' is not a valid floating point value.";
+    QTest::newRow("EConvertError '<b>1</b>' as plain text")
+        << Failure::ConvertMarkup << "'<b>1</b>' is not a valid floating point value.";
+    QTest::newRow("EZeroDivide") << Failure::ZeroDivide << "Floating point division by zero.";
+    QTest::newRow("EInvalidOp") << Failure::InvalidOp << "Invalid floating point operation.";
+    QTest::newRow("EOverflow") << Failure::Overflow << "Floating point overflow.";
+    QTest::newRow("EOutOfResources") << Failure::OutOfResources << "Not enough timers available.";
+}
+
+void tst_failure_display::boxOfEachFailure() {
+    QFETCH(Failure, failure);
+    QFETCH(QString, text);
+
+    MainWindow main;
+    ShowMain(main);
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* box) {
+        seen = Look(box, &main.window);
+        ClickOk(box);
+    });
+    bool after = false;
+    ui::RunHandler([&] {
+        Raise(failure);
+        after = true;
+    });
+
+    QVERIFY(watch.Seen());
+    QVERIFY(!watch.TimedOut());
+    QVERIFY(!after);
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.standard, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(seen.enabled);
+    QVERIFY(!seen.mainEnabled);
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::captionReadAtDisplay() {
+    MainWindow main;
+    ShowMain(main);
+
+    QString first;
+    QString second;
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Первый заголовок"));
+        ModalWatch watch(IsBox, [&](QWidget* box) {
+            first = box->windowTitle();
+            ClickOk(box);
+        });
+        ui::ShowFailure(calc::EOverflow());
+        QVERIFY(watch.Seen());
+    }
+    {
+        QApplication::setApplicationDisplayName(kTitle);
+        ModalWatch watch(IsBox, [&](QWidget* box) {
+            second = box->windowTitle();
+            ClickOk(box);
+        });
+        ui::ShowFailure(calc::EOverflow());
+        QVERIFY(watch.Seen());
+    }
+    QCOMPARE(first, QStringLiteral("Первый заголовок"));
+    QCOMPARE(second, kTitle);
+}
+
+void tst_failure_display::escapeClosesBox() {
+    MainWindow main;
+    ShowMain(main);
+
+    ModalWatch watch(IsBox, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    ui::ShowFailure(calc::EZeroDivide());
+
+    QVERIFY(watch.Seen());
+    QVERIFY(!watch.TimedOut());
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::windowsDisabledWhileUpAndGivenBack() {
+    MainWindow main;
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("other"));
+    other.resize(100, 100);
+    QWidget hidden;
+    QWidget alreadyDisabled;
+    alreadyDisabled.resize(100, 100);
+    alreadyDisabled.setEnabled(false);
+    other.show();
+    alreadyDisabled.show();
+    ShowMain(main);
+    main.second->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), main.second);
+
+    bool mainEnabled = true;
+    bool otherEnabled = true;
+    bool boxEnabled = false;
+    QWidget* modal = nullptr;
+    ModalWatch watch(IsBox, [&](QWidget* box) {
+        mainEnabled = main.window.isEnabled();
+        otherEnabled = other.isEnabled();
+        boxEnabled = box->isEnabled();
+        modal = QApplication::activeModalWidget();
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EOverflow());
+
+    QVERIFY(watch.Seen());
+    QVERIFY(!mainEnabled);
+    QVERIFY(!otherEnabled);
+    QVERIFY(boxEnabled);
+    QVERIFY(modal != &main.window);
+    QVERIFY(main.window.isEnabled());
+    QVERIFY(other.isEnabled());
+    QVERIFY(hidden.isEnabled());
+    QVERIFY(hidden.isHidden());
+    QVERIFY(!alreadyDisabled.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+    // The user goes on typing where he was.
+    QTRY_COMPARE(QApplication::focusWidget(), main.second);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QCOMPARE(main.second->text(), QStringLiteral("12"));
+}
+
+void tst_failure_display::windowDestroyedWhileUp() {
+    MainWindow main;
+    auto* other = new QWidget;
+    other->resize(100, 100);
+    other->show();
+    ShowMain(main);
+
+    ModalWatch watch(IsBox, [&](QWidget* box) {
+        delete other;
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EOverflow());
+
+    QVERIFY(watch.Seen());
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::delayFailingWhileUpStacksSecondBox() {
+    MainWindow main;
+    ShowMain(main);
+
+    // A delay armed before the first failure, expiring while its box is up.
+    QTimer delay;
+    delay.setSingleShot(true);
+    delay.setInterval(50);
+    int delayRuns = 0;
+    connect(&delay, &QTimer::timeout, this, [&] {
+        ui::RunHandler([&] {
+            ++delayRuns;
+            throw calc::EConvertError("x");
+        });
+    });
+
+    QPointer<QWidget> firstBox;
+    QPointer<QWidget> secondBox;
+    BoxSeen first;
+    BoxSeen second;
+    bool firstEnabledUnderSecond = true;
+    bool firstEnabledAgain = false;
+    bool firstActiveAgain = false;
+    std::unique_ptr<ModalWatch> secondWatch;
+    std::unique_ptr<ModalWatch> backToFirst;
+
+    ModalWatch firstWatch(IsBox, [&](QWidget* box) {
+        firstBox = box;
+        first = Look(box, &main.window);
+        secondWatch = std::make_unique<ModalWatch>(
+            [&](QWidget* w) { return IsBox(w) && w != firstBox; },
+            [&](QWidget* box2) {
+                secondBox = box2;
+                second = Look(box2, &main.window);
+                firstEnabledUnderSecond = firstBox && firstBox->isEnabled();
+                // Back on the first once the second has gone for good.
+                backToFirst = std::make_unique<ModalWatch>(
+                    [&](QWidget* w) { return w == firstBox && !secondBox; },
+                    [&](QWidget* box1) {
+                        firstActiveAgain = QTest::qWaitFor(
+                            [&] { return QApplication::activeWindow() == box1; }, 2000);
+                        firstEnabledAgain = box1->isEnabled();
+                        ClickOk(box1);
+                    });
+                ClickOk(box2);
+            });
+        delay.start();
+    });
+    ui::RunHandler([] { throw calc::EZeroDivide(); });
+
+    QVERIFY(firstWatch.Seen());
+    QVERIFY(secondWatch && secondWatch->Seen());
+    QVERIFY(backToFirst && backToFirst->Seen());
+    QVERIFY(!secondWatch->TimedOut());
+    QVERIFY(!backToFirst->TimedOut());
+    QCOMPARE(delayRuns, 1);
+    QCOMPARE(first.text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(second.text, QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(second.title, kTitle);
+    QCOMPARE(second.icon, QMessageBox::Critical);
+    QCOMPARE(second.buttons, 1);
+    QVERIFY(second.enabled);
+    QVERIFY(!second.mainEnabled);
+    QVERIFY(!firstEnabledUnderSecond);
+    QVERIFY(firstEnabledAgain);
+    QVERIFY(firstActiveAgain);
+    QVERIFY(firstBox.isNull());
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::scopeGivesWindowsBackWhenBodyFails() {
+    MainWindow main;
+    ShowMain(main);
+    main.second->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), main.second);
+
+    bool disabledInside = false;
+    try {
+        const ui::ModalScope scope;
+        disabledInside = !main.window.isEnabled();
+        throw std::runtime_error("the box could not be made");
+    } catch (const std::runtime_error&) {
+    }
+
+    QVERIFY(disabledInside);
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+    QTRY_COMPARE(QApplication::focusWidget(), main.second);
+}
+
+void tst_failure_display::boxOnMonitorOfActiveWindow_data() {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("main on monitor 0") << 0;
+    QTest::newRow("main on monitor 1") << 1;
+}
+
+void tst_failure_display::boxOnMonitorOfActiveWindow() {
+    QFETCH(int, screen);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen >= screens.size())
+        QSKIP("needs a second monitor (the two-monitor run of this suite)");
+    const QRect area = screens[screen]->geometry();
+
+    MainWindow main;
+    main.window.move(area.topLeft() + QPoint(10, 10));
+    ShowMain(main);
+    QCOMPARE(main.window.screen(), screens[screen]);
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* box) {
+        seen = Look(box, &main.window);
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EOverflow());
+
+    QVERIFY(watch.Seen());
+    QVERIFY(area.contains(seen.frame));
+    // In the middle, to a pixel of rounding.
+    QVERIFY(qAbs(seen.frame.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(seen.frame.center().y() - area.center().y()) <= 1);
+}
+
+void tst_failure_display::boxOnPrimaryMonitorWithoutActiveWindow() {
+    QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* box) {
+        seen = Look(box, nullptr);
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EOverflow());
+
+    QVERIFY(watch.Seen());
+    QVERIFY(area.contains(seen.frame));
+    QVERIFY(qAbs(seen.frame.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(seen.frame.center().y() - area.center().y()) <= 1);
+}
+
+QTEST_MAIN(tst_failure_display)
+#include "tst_failure_display.moc"

@@ -1,0 +1,58 @@
+#pragma once
+// The application's other windows while one of its modal boxes is up (a
+// failure box, the greeting). The box alone takes input: every other window
+// is disabled for as long as the scope lives, and afterwards everything is as
+// it was before, also when the box could not be made or shown.
+//
+//   construction -> the active window is remembered; every top-level window
+//                   that is visible and enabled now is disabled and listed,
+//                   together with the widget it had given the focus to
+//   destruction  -> every listed window that still exists is enabled again
+//                   and gets its focus widget back (when that still exists
+//                   and is enabled); then the remembered window, if it still
+//                   exists, is made the active window again
+//
+// Disabling a window takes the focus away from its widgets, and enabling it
+// again does not give the focus back; so the focus is restored by hand, and
+// the user goes on typing where he was.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QScreen;
+
+namespace ui {
+
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+    // The window that was active when the scope began; null when none was,
+    // or when it has been destroyed since.
+    QWidget* RememberedWindow() const;
+
+private:
+    struct DisabledWindow {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+
+    QPointer<QWidget> remembered_;
+    std::vector<DisabledWindow> disabled_;
+};
+
+// The monitor that holds the widget's window; the primary monitor when there
+// is no widget.
+QScreen* ScreenOf(const QWidget* widget);
+
+// Places a top-level widget of the given frame size in the middle of the
+// monitor (the frame's top-left corner, as QWidget::move takes it).
+void CentreOnScreen(QWidget& widget, QScreen* screen);
+
+} // namespace ui
