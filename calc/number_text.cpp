@@ -2,13 +2,15 @@
 
 #include "calc/failures.h"
 
-#include <cerrno>
-#include <cfenv>
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
+#include <string_view>
 
 namespace calc {
 
@@ -22,39 +24,111 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // integer digits.
 constexpr std::size_t kMaxExtendedDigits = 4933;
 
-// Correctly rounded value of an unsigned decimal integer times a power of ten
-// (the C library's conversion is exact to the last bit in round-to-nearest).
-// The floating-point exception flags are left as they were.
-long double ScaledDecimal(const std::string& digits, long long power) {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const std::string text = digits + "e" + std::to_string(power);
-    const long double value = std::strtold(text.c_str(), nullptr);
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return value;
+// Exact powers of ten: 10^27 = 2^27 · 5^27 and 5^27 < 2^64, so each of these
+// is held exactly by the 64-bit significand of the extended format.
+constexpr int kExactPowers = 27;
+constexpr std::array<long double, kExactPowers + 1> kPowersOfTen = [] {
+    std::array<long double, kExactPowers + 1> p{};
+    long double v = 1;
+    for (auto& x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
+    std::array<std::uint64_t, 20> p{};
+    std::uint64_t v = 1;
+    for (auto& x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+// Correctly rounded value of an unsigned decimal integer times a power of ten.
+// Up to 19 digits and a power within ±27 both operands are exact and one
+// multiplication or division rounds once; anything else goes to the C
+// library's conversion, which is exact to the last bit in round-to-nearest.
+long double ScaledDecimal(std::string_view digits, long long power) {
+    if (digits.size() <= 19 && power >= -kExactPowers && power <= kExactPowers) {
+        std::uint64_t n = 0;
+        for (char c : digits)
+            n = n * 10 + static_cast<std::uint64_t>(c - '0');
+        const long double whole = static_cast<long double>(n);
+        return power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+    }
+    std::string text(digits);
+    text += 'e';
+    text += std::to_string(power);
+    return std::strtold(text.c_str(), nullptr);
 }
 
+// The compiler's 128-bit integer (an extension on every target we build for).
+__extension__ using Uint128 = unsigned __int128;
+
 // 18 significant digits of a positive finite number, correctly rounded with
-// ties to even: value = d0.d1…d17 × 10^exponent.
+// ties to even: value = d0.d1…d17 × 10^exponent (fewer digits once cut).
 struct Digits {
-    std::string digits;
+    std::array<char, 20> digits{};
+    int count = 0;
     int exponent = 0;
 };
 
+// The exact way for numbers from 0.01 to 10^18: the significand m (value =
+// m · 2^e, e < 0) times 10^(17 − exponent) fits 128 bits, and the shift by −e
+// rounds it exactly. Gives false where the number lies outside that range.
+bool EighteenDigitsExactly(long double magnitude, Digits& out) {
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent;
+    if (shift <= 0 || shift >= 128)
+        return false;
+    // floor(log10 magnitude), or one less, from the binary exponent.
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = 17 - exponent;
+        if (scale < 0 || scale > 19)
+            return false;
+        const Uint128 n = static_cast<Uint128>(m) * kIntegerPowersOfTen[scale];
+        Uint128 q = n >> shift;
+        const Uint128 rest = n - (q << shift);
+        const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0))
+            ++q;
+        if (q >= static_cast<Uint128>(kIntegerPowersOfTen[18])) {
+            ++exponent;
+            continue;
+        }
+        if (q < static_cast<Uint128>(kIntegerPowersOfTen[17])) {
+            --exponent;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(q);
+        for (int i = 17; i >= 0; --i, digits /= 10)
+            out.digits[i] = static_cast<char>('0' + digits % 10);
+        out.count = 18;
+        out.exponent = exponent;
+        return true;
+    }
+    return false;
+}
+
 Digits EighteenDigits(long double magnitude) {
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    Digits result;
+    if (EighteenDigitsExactly(magnitude, result))
+        return result;
+
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-
     // The C library writes its locale's radix character between the first
     // two digits; only the digits and the exponent are taken.
-    Digits result;
     const char* p = buffer;
     for (; *p != '\0' && *p != 'e'; ++p)
-        if (IsDigit(*p))
-            result.digits += *p;
+        if (IsDigit(*p) && result.count < 18)
+            result.digits[result.count++] = *p;
     if (*p == 'e')
         result.exponent = std::atoi(p + 1);
     return result;
@@ -67,9 +141,9 @@ Digits EighteenDigits(long double magnitude) {
 Digits KeepDigits(Digits d, int keep) {
     if (keep < 0) // the first digit cut off lies before d0 and is a zero
         return {};
-    if (keep < static_cast<int>(d.digits.size())) {
+    if (keep < d.count) {
         const bool roundUp = d.digits[keep] >= '5';
-        d.digits.resize(keep);
+        d.count = keep;
         if (roundUp) {
             int i = keep - 1;
             for (; i >= 0 && d.digits[i] == '9'; --i)
@@ -77,33 +151,35 @@ Digits KeepDigits(Digits d, int keep) {
             if (i >= 0) {
                 ++d.digits[i];
             } else {
-                d.digits.insert(d.digits.begin(), '1');
+                // Only zeros are kept: the carry makes a one in front of them.
+                for (int j = d.count; j > 0; --j)
+                    d.digits[j] = d.digits[j - 1];
+                d.digits[0] = '1';
+                ++d.count;
                 ++d.exponent;
             }
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
 // Digits of a kept decimal from the power 10^from down to 10^to, with zeros
 // where the kept digits end.
-std::string DigitsBetween(const Digits& d, int from, int to) {
-    std::string out;
+void AppendDigitsBetween(std::string& out, const Digits& d, int from, int to) {
     for (int power = from; power >= to; --power) {
         const int index = d.exponent - power;
-        out += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
+        out += (index >= 0 && index < d.count) ? d.digits[index] : '0';
     }
-    return out;
 }
 
 std::string Scientific(const Digits& d, bool negative) {
     std::string out = negative ? "-" : "";
     out += d.digits[0];
-    if (d.digits.size() > 1) {
+    if (d.count > 1) {
         out += DecimalMark;
-        out.append(d.digits, 1);
+        out.append(d.digits.data() + 1, d.count - 1);
     }
     out += 'E';
     out += std::to_string(d.exponent);
@@ -136,6 +212,12 @@ long double ParseEntry(const std::string& text) {
         while (i < size && text[i] == ' ')
             ++i;
     };
+    const auto skipDigits = [&] {
+        const std::size_t from = i;
+        while (i < size && IsDigit(text[i]))
+            ++i;
+        return i - from;
+    };
 
     skipSpaces();
     bool negative = false;
@@ -144,25 +226,15 @@ long double ParseEntry(const std::string& text) {
         ++i;
     }
 
-    // All digits of the integer and fraction parts as one whole number,
-    // without its leading zeros.
-    std::string digits;
-    long long fractionDigits = 0;
-    const auto readDigits = [&](long long* count) {
-        for (; i < size && IsDigit(text[i]); ++i) {
-            if (!digits.empty() || text[i] != '0')
-                digits += text[i];
-            if (count)
-                ++*count;
-        }
-    };
-
     const std::size_t numberStart = i;
-    readDigits(nullptr);
+    skipDigits();
+    const std::size_t integerEnd = i;
+    long long fractionDigits = 0;
     if (i < size && text[i] == DecimalMark) {
         ++i;
-        readDigits(&fractionDigits);
+        fractionDigits = static_cast<long long>(skipDigits());
     }
+    const std::size_t numberEnd = i;
     if (i == numberStart)
         throw EConvertError(text);
 
@@ -186,13 +258,28 @@ long double ParseEntry(const std::string& text) {
     if (i != size)
         throw EConvertError(text);
 
-    if (digits.size() > kMaxExtendedDigits ||
-        (digits.size() == kMaxExtendedDigits && std::isinf(ScaledDecimal(digits, 0))))
+    // All digits of the integer and fraction parts as one whole number,
+    // without its leading zeros.
+    std::string digits;
+    std::string_view whole;
+    if (fractionDigits == 0) {
+        whole = std::string_view(text).substr(numberStart, integerEnd - numberStart);
+    } else {
+        digits.reserve(numberEnd - numberStart);
+        digits.append(text, numberStart, integerEnd - numberStart);
+        digits.append(text, integerEnd + 1, numberEnd - integerEnd - 1);
+        whole = digits;
+    }
+    const std::size_t firstSignificant = whole.find_first_not_of('0');
+    whole = firstSignificant == std::string_view::npos ? std::string_view() : whole.substr(firstSignificant);
+
+    if (whole.size() > kMaxExtendedDigits ||
+        (whole.size() == kMaxExtendedDigits && std::isinf(ScaledDecimal(whole, 0))))
         throw EConvertError(text);
 
     long double value = 0.0L;
-    if (!digits.empty()) {
-        value = ScaledDecimal(digits, exponent - fractionDigits);
+    if (!whole.empty()) {
+        value = ScaledDecimal(whole, exponent - fractionDigits);
         if (std::isinf(value))
             throw EConvertError(text);
     }
@@ -200,22 +287,29 @@ long double ParseEntry(const std::string& text) {
 }
 
 std::string FormatResult(long double value) {
+    const std::string zero{'0', DecimalMark, '0'};
     if (value == 0.0L)
-        return std::string("0") + DecimalMark + '0';
+        return zero;
     const bool negative = std::signbit(value);
-    const Digits exact = EighteenDigits(std::fabs(value));
+    const long double magnitude = std::fabs(value);
+    // Below 0.01 even the first rounding to 18 digits cannot reach 0.05.
+    if (magnitude < 0.01L)
+        return zero;
+    const Digits exact = EighteenDigits(magnitude);
     // One decimal, and no more than eight significant digits.
-    const int keep = std::min(exact.exponent + 2, 8);
-    const Digits d = KeepDigits(exact, keep);
-    if (d.digits.empty())
-        return std::string("0") + DecimalMark + '0';
+    const Digits d = KeepDigits(exact, std::min(exact.exponent + 2, 8));
+    if (d.count == 0)
+        return zero;
     if (d.exponent >= 8)
         return Scientific(d, negative);
 
     std::string out = negative ? "-" : "";
-    out += d.exponent >= 0 ? DigitsBetween(d, d.exponent, 0) : std::string("0");
+    if (d.exponent >= 0)
+        AppendDigitsBetween(out, d, d.exponent, 0);
+    else
+        out += '0';
     out += DecimalMark;
-    out += DigitsBetween(d, -1, -1);
+    AppendDigitsBetween(out, d, -1, -1);
     return out;
 }
 
@@ -230,18 +324,17 @@ std::string FormatFactor(long double value) {
         return Scientific(d, negative);
 
     std::string out = negative ? "-" : "";
-    const int count = static_cast<int>(d.digits.size());
     if (e > 0) {
-        out += DigitsBetween(d, d.exponent, 0);
-        if (count > e) {
+        AppendDigitsBetween(out, d, d.exponent, 0);
+        if (d.count > e) {
             out += DecimalMark;
-            out.append(d.digits, e);
+            out.append(d.digits.data() + e, d.count - e);
         }
     } else {
         out += '0';
         out += DecimalMark;
         out.append(-e, '0');
-        out += d.digits;
+        out.append(d.digits.data(), d.count);
     }
     return out;
 }

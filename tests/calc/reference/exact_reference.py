@@ -262,7 +262,10 @@ def random_extended(rng):
 def random_result_value(rng):
     """Values where the one-decimal rounding is delicate."""
     kind = rng.random()
-    if kind < 0.5:
+    if kind < 0.15:  # next to a power of ten, where the digit count changes
+        x = Fraction(10) ** rng.randint(-4, 20) * (1 + Fraction(rng.randint(-40, 40), 10 ** rng.randint(16, 21)))
+        x = round_to(x, EXT)
+    elif kind < 0.5:
         tenths = rng.randint(0, 10 ** rng.randint(1, 10))
         x = Fraction(2 * tenths + 1, 20) + Fraction(rng.randint(-5, 5), 10 ** rng.randint(12, 22))
         x = round_to(x, DBL if rng.random() < 0.5 else EXT)
