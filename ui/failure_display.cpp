@@ -1,6 +1,7 @@
 #include "ui/failure_display.h"
 
 #include "ui/modal_scope.h"
+#include "ui/monitor_placement.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,8 +1,6 @@
 #include "ui/modal_scope.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace ui {
 
@@ -32,20 +30,6 @@ ModalScope::~ModalScope() {
 
 QWidget* ModalScope::RememberedWindow() const {
     return remembered_;
-}
-
-QScreen* ScreenOf(const QWidget* widget) {
-    QScreen* screen = widget ? widget->window()->screen() : nullptr;
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-void CentreOnScreen(QWidget& widget, QScreen* screen) {
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize frame = widget.frameGeometry().size();
-    widget.move(area.x() + (area.width() - frame.width()) / 2,
-                area.y() + (area.height() - frame.height()) / 2);
 }
 
 } // namespace ui

@@ -21,8 +21,6 @@
 
 #include <vector>
 
-class QScreen;
-
 namespace ui {
 
 class ModalScope {
@@ -46,13 +44,5 @@ private:
     QPointer<QWidget> remembered_;
     std::vector<DisabledWindow> disabled_;
 };
-
-// The monitor that holds the widget's window; the primary monitor when there
-// is no widget.
-QScreen* ScreenOf(const QWidget* widget);
-
-// Places a top-level widget of the given frame size in the middle of the
-// monitor (the frame's top-left corner, as QWidget::move takes it).
-void CentreOnScreen(QWidget& widget, QScreen* screen);
 
 } // namespace ui
