@@ -1,0 +1,34 @@
+// Start-up of the calculator: the application, its one window Form1 and the
+// event loop. Exit code 0 once the window is closed; 1 when the window could
+// not be built, after the "Application Error" box.
+
+#include "calc/arithmetic_mode.h"
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_setup.h"
+#include "ui/start_up_failure.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    calc::SetArithmeticMode();
+    QApplication application(argc, argv);
+    calc::ReadDecimalMark();
+
+    std::unique_ptr<ui::TForm1> Form1;
+    try {
+        ui::SetUpApplication();
+        Form1 = std::make_unique<ui::TForm1>();
+    } catch (...) {
+        ui::ShowStartUpFailure(std::current_exception());
+        return 1;
+    }
+    // Setting up the toolkit and its windows may have changed the mode.
+    calc::SetArithmeticMode();
+
+    Form1->show();
+    return application.exec();
+}

@@ -1,0 +1,133 @@
+// The window from the keyboard: first focus, the Tab and Shift+Tab chain, and
+// which keys press "Расчет".
+
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TSpeedButton.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using ui::TForm1;
+
+namespace {
+
+// The control that holds the focus: the combo box, not its inner line edit.
+QString FocusedName(const TForm1& form) {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &form; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && w->parentWidget() == form.widget())
+            return w->objectName();
+    return QStringLiteral("(none)");
+}
+
+void ShowActive(TForm1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+} // namespace
+
+class TestUnit1Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { calc::DecimalMark = '.'; }
+
+    void firstFocusInComboBox1();
+    void tabChain_data();
+    void tabChain();
+    void speedButtonNeverFocused();
+    void keysOnButton1_data();
+    void keysOnButton1();
+};
+
+void TestUnit1Keyboard::firstFocusInComboBox1() {
+    TForm1 form;
+    ShowActive(form);
+    QCOMPARE(FocusedName(form), QStringLiteral("ComboBox1"));
+}
+
+void TestUnit1Keyboard::tabChain_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<QString>("to");
+    const QStringList chain = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "Button1",
+                               "ComboBox5", "Edit1",     "ComboBox6", "Edit2"};
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString& next = chain[(i + 1) % chain.size()];
+        QTest::addRow("Tab %s -> %s", qPrintable(chain[i]), qPrintable(next)) << chain[i] << false << next;
+    }
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString& previous = chain[(i + chain.size() - 1) % chain.size()];
+        QTest::addRow("Shift+Tab %s -> %s", qPrintable(chain[i]), qPrintable(previous))
+            << chain[i] << true << previous;
+    }
+}
+
+void TestUnit1Keyboard::tabChain() {
+    QFETCH(QString, from);
+    QFETCH(bool, backward);
+    QFETCH(QString, to);
+    TForm1 form;
+    ShowActive(form);
+    auto* start = form.findChild<QWidget*>(from);
+    QVERIFY(start != nullptr);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(FocusedName(form), from);
+    QTest::keyClick(QApplication::focusWidget(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(FocusedName(form), to);
+}
+
+void TestUnit1Keyboard::speedButtonNeverFocused() {
+    TForm1 form;
+    ShowActive(form);
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(FocusedName(form) != QStringLiteral("SpeedButton1"));
+    }
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(!form.SpeedButton1->hasFocus());
+}
+
+void TestUnit1Keyboard::keysOnButton1_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clicks");
+    QTest::addRow("Button1 Enter") << "Button1" << int(Qt::Key_Enter) << true;
+    QTest::addRow("Button1 Return") << "Button1" << int(Qt::Key_Return) << true;
+    QTest::addRow("Button1 Space") << "Button1" << int(Qt::Key_Space) << true;
+    QTest::addRow("Button1 Esc") << "Button1" << int(Qt::Key_Escape) << false;
+    QTest::addRow("ComboBox1 Return") << "ComboBox1" << int(Qt::Key_Return) << false;
+    QTest::addRow("ComboBox5 Enter") << "ComboBox5" << int(Qt::Key_Enter) << false;
+    QTest::addRow("ComboBox6 Return") << "ComboBox6" << int(Qt::Key_Return) << false;
+    QTest::addRow("Edit1 Return") << "Edit1" << int(Qt::Key_Return) << false;
+    QTest::addRow("Edit2 Enter") << "Edit2" << int(Qt::Key_Enter) << false;
+    QTest::addRow("ComboBox1 Esc") << "ComboBox1" << int(Qt::Key_Escape) << false;
+}
+
+void TestUnit1Keyboard::keysOnButton1() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(bool, clicks);
+    TForm1 form;
+    ShowActive(form);
+    auto* target = form.findChild<QWidget*>(focused);
+    QVERIFY(target != nullptr);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(FocusedName(form), focused);
+    QSignalSpy clicked(form.Button1, &ui::TButton::Click);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+    // The click computes g1 from the start entries: 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.03
+    QCOMPARE(form.Edit1->Text(), clicks ? QStringLiteral("5.0") : QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestUnit1Keyboard)
+#include "tst_unit1_keyboard.moc"

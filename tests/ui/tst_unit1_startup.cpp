@@ -1,0 +1,212 @@
+// What start-up gives the whole application: title, desktop entry, icon,
+// hint timing, the decimal mark following locale changes, and the box of a
+// start-up that could not build the window.
+
+#include "calc/failures.h"
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_icon.h"
+#include "ui/application_setup.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TSpeedButton.h"
+#include "ui/start_up_failure.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolTip>
+#include <QtTest>
+
+#include <clocale>
+#include <cstdlib>
+#include <stdexcept>
+
+using ui::TForm1;
+
+class TestUnit1StartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::SetUpApplication(); }
+    void init() { calc::DecimalMark = '.'; }
+
+    void applicationTitle();
+    void icon();
+    void hintDelays();
+    void hintShowsAndGoesAway_data();
+    void hintShowsAndGoesAway();
+    void localeChangeReadsDecimalMark_data();
+    void localeChangeReadsDecimalMark();
+    void startUpFailureText_data();
+    void startUpFailureText();
+    void startUpFailureBox();
+};
+
+void TestUnit1StartUp::applicationTitle() {
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Вес обрешетки"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("batten-weight"));
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QGuiApplication::applicationDisplayName());
+}
+
+void TestUnit1StartUp::icon() {
+    const QIcon icon = ui::ApplicationIcon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), image);
+    QCOMPARE(image.size(), QSize(32, 32));
+
+    const QRgb white = qRgb(255, 255, 255), teal = qRgb(0, 128, 128), grey = qRgb(128, 128, 128),
+               silver = qRgb(192, 192, 192);
+    int top = 32, bottom = -1, left = 32, right = -1, tealCount = 0, edgeCount = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), 255); // fully opaque
+            const QRgb colour = pixel | 0xFF000000u;
+            QVERIFY2(colour == white || colour == teal || colour == grey || colour == silver,
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            if (colour == white)
+                continue;
+            tealCount += colour == teal;
+            edgeCount += colour != teal;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    QCOMPARE(top, 5);
+    QCOMPARE(bottom, 24);
+    QCOMPARE(left, 7);
+    QCOMPARE(right, 24);
+    QVERIFY(tealCount > edgeCount); // a teal letter with a few smoothing pixels
+    QVERIFY(edgeCount > 0);
+}
+
+void TestUnit1StartUp::hintDelays() {
+    TForm1 form;
+    QCOMPARE(form.ComboBox6->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QCOMPARE(form.SpeedButton1->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
+}
+
+void TestUnit1StartUp::hintShowsAndGoesAway_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("ComboBox6 выбрать") << "ComboBox6" << "выбрать";
+    QTest::addRow("SpeedButton1 Мой сайт") << "SpeedButton1" << "Мой сайт";
+}
+
+void TestUnit1StartUp::hintShowsAndGoesAway() {
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseMove(control, control->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    const qint64 shownAfter = clock.elapsed();
+    QCOMPARE(QToolTip::text(), hint);
+    QVERIFY2(shownAfter >= 450, qPrintable(QString::number(shownAfter)));
+
+    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    const qint64 hiddenAfter = clock.elapsed();
+    QVERIFY2(hiddenAfter >= 2300, qPrintable(QString::number(hiddenAfter)));
+}
+
+void TestUnit1StartUp::localeChangeReadsDecimalMark_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<char>("mark");
+    QTest::addRow("ru_RU.UTF-8 comma") << QByteArray("ru_RU.UTF-8") << ',';
+    QTest::addRow("C point") << QByteArray("C") << '.';
+}
+
+void TestUnit1StartUp::localeChangeReadsDecimalMark() {
+    QFETCH(QByteArray, locale);
+    QFETCH(char, mark);
+    const QByteArray saved = qgetenv("LC_ALL");
+    if (std::setlocale(LC_NUMERIC, locale.constData()) == nullptr)
+        QSKIP("locale not installed here");
+    std::setlocale(LC_NUMERIC, "C");
+    qputenv("LC_ALL", locale);
+    calc::DecimalMark = mark == ',' ? '.' : ',';
+
+    TForm1 form;
+    const QString loadFactor = form.ComboBox4->Text();
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&form, &change);
+    const char afterWindowEvent = calc::DecimalMark;
+    calc::DecimalMark = mark == ',' ? '.' : ',';
+    QApplication::sendEvent(qApp, &change);
+    const char afterApplicationEvent = calc::DecimalMark;
+
+    if (saved.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", saved);
+    QCOMPARE(afterWindowEvent, mark);
+    QCOMPARE(afterApplicationEvent, mark);
+    QCOMPARE(form.ComboBox4->Text(), loadFactor); // texts shown are not rewritten
+}
+
+void TestUnit1StartUp::startUpFailureText_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<quintptr>("address");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("EOutOfResources at 1A2B4")
+        << "EOutOfResources" << quintptr(0x1A2B4) << "Not enough timers available"
+        << "Exception EOutOfResources in module batten-weight at 0001A2B4.\nNot enough timers available.";
+    QTest::addRow("message ending in a period")
+        << "Exception" << quintptr(0xDEADBEEF) << "Window creation failed."
+        << "Exception Exception in module batten-weight at DEADBEEF.\nWindow creation failed.";
+    QTest::addRow("empty message") << "Exception" << quintptr(0) << ""
+                                   << "Exception Exception in module batten-weight at 00000000.\n";
+    QTest::addRow("message with a placeholder") << "EConvertError" << quintptr(0x10) << "'%1' is not a valid floating point value"
+        << "Exception EConvertError in module batten-weight at 00000010.\n'%1' is not a valid floating point value.";
+}
+
+void TestUnit1StartUp::startUpFailureText() {
+    QFETCH(QString, className);
+    QFETCH(quintptr, address);
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(ui::StartUpFailureText(className, QStringLiteral("batten-weight"), address, message), text);
+}
+
+void TestUnit1StartUp::startUpFailureBox() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->accept();
+    });
+    ui::ShowStartUpFailure(std::make_exception_ptr(calc::EOutOfResources()));
+    QGuiApplication::setApplicationDisplayName(ui::ApplicationTitle());
+
+    QCOMPARE(title, QStringLiteral("Application Error"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY2(text.startsWith("Exception EOutOfResources in module " + program + " at "), qPrintable(text));
+    QVERIFY2(text.endsWith(".\nNot enough timers available."), qPrintable(text));
+    const QString address = text.section(" at ", 1).section('.', 0, 0);
+    QCOMPARE(address.size(), 8);
+}
+
+QTEST_MAIN(TestUnit1StartUp)
+#include "tst_unit1_startup.moc"

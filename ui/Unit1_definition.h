@@ -1,0 +1,43 @@
+#pragma once
+// The definition of the window Form1: its own properties and one row per
+// component, in the order the components are created. Positions and sizes
+// are pixels at 96 dpi; texts are UTF-8.
+
+#include "ui/controls/control_properties.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+struct FormDefinition {
+    const char* caption;
+    QPoint outerPosition; // top-left corner of the frame on the screen
+    QSize outerSize;      // frame and caption bar included
+    QSize extent;         // the part of the client area the controls cover
+};
+
+struct ComponentDefinition {
+    const char* name;
+    ControlProperties properties;
+    const char* text = "";   // caption or start text
+    QStringList items = {};  // the list of a combo box, in list order
+    int tabOrder = -1;       // -1: not a tab stop
+    bool wordWrap = false;
+};
+
+const FormDefinition& Form1Definition();
+
+// In the order the components are created: Label1 to Label8, SpeedButton1,
+// ComboBox1 to ComboBox4, Button1, ComboBox5, Edit1, ComboBox6, Edit2. The
+// timers have no row: all they have is their fixed 500 ms.
+const std::vector<ComponentDefinition>& Form1Components();
+
+// The row of a component; a name without a row is a programming error.
+const ComponentDefinition& Form1Component(std::string_view name);
+
+} // namespace ui

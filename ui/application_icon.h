@@ -1,0 +1,11 @@
+#pragma once
+// The icon MAINICON (MAINICON.xpm, compiled in as a resource): the icon of
+// the taskbar entry and of every window that has none of its own.
+
+#include <QIcon>
+
+namespace ui {
+
+QIcon ApplicationIcon();
+
+} // namespace ui

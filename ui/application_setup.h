@@ -1,0 +1,19 @@
+#pragma once
+// What the application carries for the whole run, set once at start before
+// any window exists:
+//   display name "Вес обрешетки"  -> the taskbar entry, and the caption of every box
+//   desktop file name             -> "batten-weight", which groups the windows
+//                                    as one taskbar entry with its icon
+//   icon                          -> MAINICON
+//   hints                         -> the timing of HintTiming
+//   locale changes                -> DecimalMark read again
+
+class QString;
+
+namespace ui {
+
+QString ApplicationTitle();
+
+void SetUpApplication();
+
+} // namespace ui

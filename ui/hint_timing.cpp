@@ -1,0 +1,42 @@
+#include "ui/hint_timing.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace ui {
+
+HintTiming::HintTiming() = default;
+
+int HintTiming::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+    switch (hint) {
+    case SH_ToolTip_WakeUpDelay:
+        return kHintPauseMs;
+    case SH_ToolTip_FallAsleepDelay:
+        // While a hint may still be up, the next one follows without the pause.
+        return kHintHidePauseMs;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+bool HintTiming::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->toolTip().isEmpty())
+        return false; // the event goes on to the parent, which may have a hint
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), kHintHidePauseMs);
+    return true;
+}
+
+void InstallHintTiming() {
+    auto* style = new HintTiming;
+    QApplication::setStyle(style); // the application owns it from here
+    qApp->installEventFilter(style);
+}
+
+} // namespace ui
