@@ -1,0 +1,481 @@
+// The site button's greeting: its layout in dialog units, its caption, text,
+// single button and fixed frame, every way of closing it, and the site address
+// opened exactly once and only after it has closed.
+
+#include "modal_watch.h"
+
+#include "calc/failures.h"
+#include "ui/greeting_dialog.h"
+#include "ui/handler_dispatch.h"
+#include "ui/site_address.h"
+#include "ui/site_visit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+using test::ModalWatch;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Вес обрешетки");
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+ui::GreetingDialog* AsGreeting(QWidget* widget) {
+    return qobject_cast<ui::GreetingDialog*>(widget);
+}
+
+bool IsGreeting(QWidget* widget) {
+    return AsGreeting(widget) != nullptr;
+}
+
+bool AnyGreetingExists() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), IsGreeting);
+}
+
+enum class Closing { OkClick, Enter, Return, Escape, CloseBox };
+
+void Close(QWidget* dialog, Closing how) {
+    auto* greeting = AsGreeting(dialog);
+    switch (how) {
+    case Closing::OkClick: QTest::mouseClick(greeting->OkButton(), Qt::LeftButton); break;
+    case Closing::Enter: QTest::keyClick(dialog, Qt::Key_Enter); break;
+    case Closing::Return: QTest::keyClick(dialog, Qt::Key_Return); break;
+    case Closing::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
+    // What the window system sends when the close box is pressed.
+    case Closing::CloseBox: dialog->windowHandle()->close(); break;
+    }
+}
+
+// Stands in for the desktop's browser: every address handed to it is counted,
+// with what was on screen at that moment.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+    bool greetingExistedAtOpening = false;
+    bool modalUpAtOpening = false;
+
+public slots:
+    void open(const QUrl& url) {
+        opened << url;
+        greetingExistedAtOpening = greetingExistedAtOpening || AnyGreetingExists();
+        modalUpAtOpening = modalUpAtOpening || QApplication::activeModalWidget() != nullptr;
+    }
+};
+
+struct MainWindow {
+    QWidget window;
+    QLineEdit* entry = new QLineEdit(&window);
+
+    MainWindow() {
+        window.setWindowTitle(kTitle);
+        window.resize(300, 200);
+    }
+};
+
+} // namespace
+
+class tst_greeting_dialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void dialogUnits_data();
+    void dialogUnits();
+    void layout_data();
+    void layout();
+
+    void shownGreeting();
+    void laidOutInDialogUnitsOfMessageFont();
+    void closing_data();
+    void closing();
+    void eachClickGreetsAgain();
+    void failureWhileUpStacksBoxOnGreeting();
+    void longTextWrapsWithinHalfTheScreen();
+    void onMonitorOfMainWindow_data();
+    void onMonitorOfMainWindow();
+    void siteAddressIsSiteRoot();
+
+private:
+    static void ShowMain(MainWindow& main);
+    UrlCatcher catcher_;
+};
+
+void tst_greeting_dialog::initTestCase() {
+    QApplication::setApplicationDisplayName(kTitle);
+    // No browser ever starts from this suite.
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher_, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+}
+
+void tst_greeting_dialog::init() {
+    catcher_.opened.clear();
+    catcher_.greetingExistedAtOpening = false;
+    catcher_.modalUpAtOpening = false;
+}
+
+void tst_greeting_dialog::cleanup() {
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_greeting_dialog::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void tst_greeting_dialog::ShowMain(MainWindow& main) {
+    main.window.show();
+    main.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main.window));
+}
+
+void tst_greeting_dialog::dialogUnits_data() {
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("pixels");
+
+    // Horizontal: units * letters / 52 / 4; vertical: units * height / 8.
+    QTest::newRow("8 across, letters 312 (1.5 px)") << 8 << 312 << true << 12;
+    QTest::newRow("50 across, letters 312 (75 px)") << 50 << 312 << true << 75;
+    QTest::newRow("8 across, letters 300 (11.54 px)") << 8 << 300 << true << 12;
+    QTest::newRow("50 across, letters 300 (72.12 px)") << 50 << 300 << true << 72;
+    QTest::newRow("50 across, letters 325 (78.13 px)") << 50 << 325 << true << 78;
+    QTest::newRow("4 across, letters 286 (5.5 px, half up)") << 4 << 286 << true << 6;
+    QTest::newRow("8 down, height 16 (16 px)") << 8 << 16 << false << 16;
+    QTest::newRow("14 down, height 13 (22.75 px)") << 14 << 13 << false << 23;
+    QTest::newRow("10 down, height 13 (16.25 px)") << 10 << 13 << false << 16;
+    QTest::newRow("4 down, height 13 (6.5 px, half up)") << 4 << 13 << false << 7;
+}
+
+void tst_greeting_dialog::dialogUnits() {
+    QFETCH(int, units);
+    QFETCH(int, measure);
+    QFETCH(bool, horizontal);
+    QFETCH(int, pixels);
+    QCOMPARE(horizontal ? ui::HorizontalDialogUnits(units, measure)
+                        : ui::VerticalDialogUnits(units, measure),
+             pixels);
+}
+
+void tst_greeting_dialog::layout_data() {
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("text");
+    QTest::addColumn<int>("caption");
+    QTest::addColumn<QRect>("textRect");
+    QTest::addColumn<QRect>("buttonRect");
+    QTest::addColumn<QSize>("client");
+
+    // Units of 1.5 x 2 px: margins 12 and 16, gap 20, button 75 x 28.
+    QTest::newRow("text wider than button")
+        << 312 << 16 << QSize(100, 16) << 12
+        << QRect(12, 16, 100, 16) << QRect(24, 52, 75, 28) << QSize(124, 96);
+    QTest::newRow("caption 80 widens button to 88")
+        << 312 << 16 << QSize(100, 16) << 80
+        << QRect(12, 16, 100, 16) << QRect(18, 52, 88, 28) << QSize(124, 96);
+    QTest::newRow("caption 67 + 8 = 75 leaves button 75")
+        << 312 << 16 << QSize(100, 16) << 67
+        << QRect(12, 16, 100, 16) << QRect(24, 52, 75, 28) << QSize(124, 96);
+    QTest::newRow("button wider than text 40")
+        << 312 << 16 << QSize(40, 16) << 12
+        << QRect(12, 16, 40, 16) << QRect(12, 52, 75, 28) << QSize(99, 96);
+    // Units of 300/208 x 13/8 px: margins 12 and 13, gap 16, button 72 x 23.
+    QTest::newRow("two lines 150 x 26, rounded units")
+        << 300 << 13 << QSize(150, 26) << 14
+        << QRect(12, 13, 150, 26) << QRect(51, 55, 72, 23) << QSize(174, 91);
+}
+
+void tst_greeting_dialog::layout() {
+    QFETCH(int, letters);
+    QFETCH(int, height);
+    QFETCH(QSize, text);
+    QFETCH(int, caption);
+    QFETCH(QRect, textRect);
+    QFETCH(QRect, buttonRect);
+    QFETCH(QSize, client);
+
+    ui::GreetingMeasures measures;
+    measures.lettersWidth = letters;
+    measures.fontHeight = height;
+    measures.text = text;
+    measures.captionWidth = caption;
+    const ui::GreetingLayout layout = ui::LayOutGreeting(measures);
+    QCOMPARE(layout.text, textRect);
+    QCOMPARE(layout.button, buttonRect);
+    QCOMPARE(layout.client, client);
+}
+
+void tst_greeting_dialog::shownGreeting() {
+    MainWindow main;
+    ShowMain(main);
+
+    QString title;
+    QStringList labelTexts;
+    int labelsWithPicture = 0;
+    QStringList buttonTexts;
+    bool isDefault = false;
+    Qt::WindowFlags flags;
+    bool fixed = false;
+    bool mainEnabled = true;
+    qsizetype openedWhileUp = -1;
+    ModalWatch watch(IsGreeting, [&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            labelTexts << label->text();
+            if (!label->pixmap().isNull())
+                ++labelsWithPicture;
+        }
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            buttonTexts << button->text();
+        isDefault = AsGreeting(dialog)->OkButton()->isDefault();
+        flags = dialog->windowFlags();
+        fixed = dialog->minimumSize() == dialog->size() && dialog->maximumSize() == dialog->size();
+        mainEnabled = main.window.isEnabled();
+        openedWhileUp = catcher_.opened.size();
+        Close(dialog, Closing::OkClick);
+    });
+    ui::GreetAndOpenSite(&main.window);
+
+    QVERIFY(watch.Seen());
+    QVERIFY(!watch.TimedOut());
+    QCOMPARE(title, kTitle);
+    QCOMPARE(labelTexts, QStringList{QStringLiteral("Приглашаю к себе.")});
+    QCOMPARE(labelsWithPicture, 0);
+    QCOMPARE(buttonTexts, QStringList{QStringLiteral("OK")});
+    QVERIFY(isDefault);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(fixed);
+    QVERIFY(!mainEnabled);
+    QCOMPARE(openedWhileUp, 0);
+    QCOMPARE(catcher_.opened.size(), 1);
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_greeting_dialog::laidOutInDialogUnitsOfMessageFont() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ui::GreetingDialog dialog(ui::GreetingText(), kTitle, screen);
+    QCOMPARE(dialog.font(), ui::MessageFont());
+    // Default before it ever has the focus.
+    QVERIFY(dialog.OkButton()->isDefault());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+
+    // The rules, measured afresh in the dialog's font.
+    const QFontMetrics fm(dialog.font());
+    const double unitX = fm.horizontalAdvance(kLetters) / 52.0 / 4.0;
+    const double unitY = fm.height() / 8.0;
+    const int marginX = qRound(8 * unitX);
+    const int marginY = qRound(8 * unitY);
+    const int gap = qRound(10 * unitY);
+    const int buttonWidth = qMax(qRound(50 * unitX), fm.horizontalAdvance("OK") + 8);
+    const int buttonHeight = qRound(14 * unitY);
+    const int textWidth = fm.horizontalAdvance(ui::GreetingText());
+
+    const QRect text = dialog.TextLabel()->geometry();
+    const QRect button = dialog.OkButton()->geometry();
+    QCOMPARE(text.topLeft(), QPoint(marginX, marginY));
+    // One line, as wide as the text.
+    QVERIFY(qAbs(text.width() - textWidth) <= 1);
+    QCOMPARE(text.height(), fm.height());
+    QCOMPARE(dialog.TextLabel()->heightForWidth(text.width()), text.height());
+    QCOMPARE(button.size(), QSize(buttonWidth, buttonHeight));
+    QCOMPARE(button.top(), text.bottom() + 1 + gap);
+    // Centred, to a pixel.
+    QVERIFY(qAbs(button.left() - (dialog.width() - 1 - button.right())) <= 1);
+    QCOMPARE(dialog.width(), qMax(text.width(), button.width()) + 2 * marginX);
+    QCOMPARE(dialog.height(), button.bottom() + 1 + marginY);
+}
+
+void tst_greeting_dialog::closing_data() {
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("OK clicked") << Closing::OkClick;
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Return") << Closing::Return;
+    QTest::newRow("Escape") << Closing::Escape;
+    QTest::newRow("close box") << Closing::CloseBox;
+}
+
+void tst_greeting_dialog::closing() {
+    QFETCH(Closing, how);
+    MainWindow main;
+    ShowMain(main);
+    main.entry->setFocus();
+
+    QPointer<QWidget> greeting;
+    qsizetype openedWhileUp = -1;
+    ModalWatch watch(IsGreeting, [&](QWidget* dialog) {
+        greeting = dialog;
+        openedWhileUp = catcher_.opened.size();
+        Close(dialog, how);
+    });
+    ui::GreetAndOpenSite(&main.window);
+
+    QVERIFY(watch.Seen());
+    QVERIFY(!watch.TimedOut());
+    QCOMPARE(openedWhileUp, 0);
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QString::fromLatin1(ui::SiteAddress))});
+    QVERIFY(!catcher_.greetingExistedAtOpening);
+    QVERIFY(!catcher_.modalUpAtOpening);
+    QVERIFY(greeting.isNull());
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+    QTRY_COMPARE(QApplication::focusWidget(), main.entry);
+}
+
+void tst_greeting_dialog::eachClickGreetsAgain() {
+    MainWindow main;
+    ShowMain(main);
+
+    for (int click = 1; click <= 2; ++click) {
+        ModalWatch watch(IsGreeting, [](QWidget* dialog) { Close(dialog, Closing::Escape); });
+        ui::GreetAndOpenSite(&main.window);
+        QVERIFY(watch.Seen());
+        QCOMPARE(catcher_.opened.size(), click);
+    }
+}
+
+void tst_greeting_dialog::failureWhileUpStacksBoxOnGreeting() {
+    MainWindow main;
+    ShowMain(main);
+
+    // A delay expiring while the greeting is up, and failing.
+    QTimer delay;
+    delay.setSingleShot(true);
+    delay.setInterval(50);
+    connect(&delay, &QTimer::timeout, this,
+            [] { ui::RunHandler([] { throw calc::EConvertError("abc"); }); });
+
+    QPointer<QWidget> greeting;
+    QPointer<QWidget> box;
+    QString boxText;
+    bool greetingEnabledUnderBox = true;
+    qsizetype openedUnderBox = -1;
+    bool greetingEnabledAgain = false;
+    std::unique_ptr<ModalWatch> boxWatch;
+    std::unique_ptr<ModalWatch> backToGreeting;
+    ModalWatch greetingWatch(IsGreeting, [&](QWidget* dialog) {
+        greeting = dialog;
+        boxWatch = std::make_unique<ModalWatch>(
+            [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            [&](QWidget* w) {
+                box = w;
+                boxText = qobject_cast<QMessageBox*>(w)->text();
+                greetingEnabledUnderBox = greeting && greeting->isEnabled();
+                openedUnderBox = catcher_.opened.size();
+                backToGreeting = std::make_unique<ModalWatch>(
+                    [&](QWidget* g) { return g == greeting && !box; },
+                    [&](QWidget* g) {
+                        greetingEnabledAgain = g->isEnabled();
+                        Close(g, Closing::OkClick);
+                    });
+                QTest::mouseClick(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok),
+                                  Qt::LeftButton);
+            });
+        delay.start();
+    });
+    ui::GreetAndOpenSite(&main.window);
+
+    QVERIFY(greetingWatch.Seen());
+    QVERIFY(boxWatch && boxWatch->Seen());
+    QVERIFY(backToGreeting && backToGreeting->Seen());
+    QVERIFY(!backToGreeting->TimedOut());
+    QCOMPARE(boxText, QStringLiteral("'abc' is not a valid floating point value."));
+    QVERIFY(!greetingEnabledUnderBox);
+    QCOMPARE(openedUnderBox, 0);
+    QVERIFY(greetingEnabledAgain);
+    QCOMPARE(catcher_.opened.size(), 1);
+    QVERIFY(main.window.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_greeting_dialog::longTextWrapsWithinHalfTheScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int half = screen->geometry().width() / 2;
+    QString text;
+    for (int word = 0; word < 60; ++word)
+        text += QStringLiteral("Приглашаю ");
+    text += QStringLiteral("к себе.");
+
+    ui::GreetingDialog dialog(text, kTitle, screen);
+    const QLabel* label = dialog.TextLabel();
+    const QFontMetrics fm(dialog.font());
+    QVERIFY(label->width() <= half);
+    QVERIFY(label->width() > half / 2);
+    QVERIFY(label->height() >= 2 * fm.height());
+    // Every line shows.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QCOMPARE(dialog.OkButton()->geometry().top() > label->geometry().bottom(), true);
+}
+
+void tst_greeting_dialog::onMonitorOfMainWindow_data() {
+    QTest::addColumn<int>("screen");  // -1: no main window
+    QTest::newRow("no main window") << -1;
+    QTest::newRow("main on monitor 0") << 0;
+    QTest::newRow("main on monitor 1") << 1;
+}
+
+void tst_greeting_dialog::onMonitorOfMainWindow() {
+    QFETCH(int, screen);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen >= screens.size())
+        QSKIP("needs a second monitor (the two-monitor run of this suite)");
+    const QRect area = (screen < 0 ? QGuiApplication::primaryScreen() : screens[screen])->geometry();
+
+    MainWindow main;
+    if (screen >= 0) {
+        main.window.move(area.topLeft() + QPoint(10, 10));
+        ShowMain(main);
+    }
+
+    QRect frame;
+    ModalWatch watch(IsGreeting, [&](QWidget* dialog) {
+        frame = dialog->frameGeometry();
+        Close(dialog, Closing::Escape);
+    });
+    ui::GreetAndOpenSite(screen >= 0 ? &main.window : nullptr);
+
+    QVERIFY(watch.Seen());
+    QVERIFY(area.contains(frame));
+    QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
+}
+
+// The configure step lets only a site's root through.
+void tst_greeting_dialog::siteAddressIsSiteRoot() {
+    const QUrl url(QString::fromLatin1(ui::SiteAddress), QUrl::StrictMode);
+    QVERIFY(url.isValid());
+    QVERIFY(url.scheme() == "http" || url.scheme() == "https");
+    QVERIFY(!url.host().isEmpty());
+    QCOMPARE(url.path(), QStringLiteral("/"));
+    QVERIFY(!url.hasQuery());
+    QVERIFY(!url.hasFragment());
+    QVERIFY(url.userInfo().isEmpty());
+}
+
+QTEST_MAIN(tst_greeting_dialog)
+#include "tst_greeting_dialog.moc"
