@@ -1,0 +1,104 @@
+#include "x_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+QByteArray Property(Display* display, Window window, Atom property, Atom type) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, type, &actualType, &format,
+                           &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        // 32-bit items come as longs.
+        const long size = format == 32 ? long(sizeof(long)) : format / 8;
+        value = QByteArray(reinterpret_cast<const char*>(data), int(count * size));
+    }
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+} // namespace
+
+XDisplay::XDisplay(const QByteArray& name) : display_(XOpenDisplay(name.constData())) {}
+
+XDisplay::~XDisplay() {
+    if (display_ != nullptr)
+        XCloseDisplay(display_);
+}
+
+QVector<XWindowInfo> XDisplay::MappedWindows(const QString& title) {
+    QVector<XWindowInfo> found;
+    const Window root = DefaultRootWindow(display_);
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, root, &rootReturn, &parent, &children, &count) == 0)
+        return found;
+    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable)
+            continue;
+        QString name = QString::fromUtf8(Property(display_, children[i], netName, utf8));
+        if (name.isEmpty())
+            name = QString::fromLatin1(Property(display_, children[i], XA_WM_NAME, XA_STRING));
+        if (name != title)
+            continue;
+        XWindowInfo info;
+        info.id = children[i];
+        info.title = name;
+        info.geometry = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        Atom* protocols = nullptr;
+        int protocolCount = 0;
+        if (XGetWMProtocols(display_, children[i], &protocols, &protocolCount) != 0) {
+            for (int p = 0; p < protocolCount; ++p)
+                info.takesDelete = info.takesDelete || protocols[p] == deleteWindow;
+            XFree(protocols);
+        }
+        found.append(info);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+QVector<quint32> XDisplay::Icon(unsigned long window, int size) {
+    const QByteArray raw =
+        Property(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), XA_CARDINAL);
+    const auto* values = reinterpret_cast<const unsigned long*>(raw.constData());
+    const qsizetype total = raw.size() / qsizetype(sizeof(unsigned long));
+    for (qsizetype at = 0; at + 2 <= total;) {
+        const auto width = qsizetype(values[at]), height = qsizetype(values[at + 1]);
+        at += 2;
+        if (width == size && height == size && at + width * height <= total) {
+            QVector<quint32> pixels;
+            for (qsizetype p = 0; p < width * height; ++p)
+                pixels.append(quint32(values[at + p]));
+            return pixels;
+        }
+        at += width * height;
+    }
+    return {};
+}
+
+void XDisplay::RequestClose(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A client connection to an X server, for looking at the program's windows
+// and closing them as a window manager does on the user's behalf.
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+struct _XDisplay;
+
+struct XWindowInfo {
+    unsigned long id = 0;
+    QString title;       // _NET_WM_NAME, else WM_NAME
+    QRect geometry;      // on the screen, without a frame
+    bool takesDelete = false; // WM_DELETE_WINDOW among its WM_PROTOCOLS
+};
+
+class XDisplay {
+public:
+    explicit XDisplay(const QByteArray& name);
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool IsOpen() const { return display_ != nullptr; }
+
+    // The top-level windows that are mapped and viewable, titled `title`.
+    QVector<XWindowInfo> MappedWindows(const QString& title);
+
+    // The picture of _NET_WM_ICON of the given size, as 0xAARRGGBB values row
+    // by row; empty when the window has none of that size.
+    QVector<quint32> Icon(unsigned long window, int size);
+
+    // Asks the window to close: WM_PROTOCOLS / WM_DELETE_WINDOW.
+    void RequestClose(unsigned long window);
+
+private:
+    _XDisplay* display_ = nullptr;
+};
