@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: the built calculator as it opens, on a virtual X
+# server (Xvfb) with the openbox window manager drawing its frame. The picture
+# is the window's outer frame, cut from the screen.
+#   BW_BUILD_DIR  build folder to use (default build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+bw_install_missing openbox x11-apps netpbm
+
+build=${BW_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target batten-weight
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb takes the first free display number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+LC_ALL=C.UTF-8 "$build/app/batten-weight" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree | awk '/"Вес обрешетки": \("batten-weight"/ { print $1; exit }')
+    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'IsViewable' &&
+        xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= ' && break
+    window=
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not show in its frame" >&2; exit 1; }
+sleep 1 # let the frame and the controls paint
+
+info=$(xwininfo -id "$window")
+x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+w=$(awk '/Width:/ { print $2 }' <<<"$info")
+h=$(awk '/Height:/ { print $2 }' <<<"$info")
+read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+left=$((x - l)) top=$((y - t)) width=$((w + l + r)) height=$((h + t + b))
+echo "frame ${width}x${height} at ${left},${top}; client ${w}x${h} at ${x},${y}"
+
+mkdir -p docs
+xwd -root -silent | xwdtopnm 2>/dev/null |
+    pnmcut -left "$left" -top "$top" -width "$width" -height "$height" | pnmtopng >docs/screenshot.png
+echo "docs/screenshot.png written"
