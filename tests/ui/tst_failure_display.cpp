@@ -41,6 +41,7 @@ struct BoxSeen {
     bool enabled = false;
     bool mainEnabled = true;
     QRect frame;
+    QRect client;
 };
 
 BoxSeen Look(QWidget* widget, const QWidget* main) {
@@ -57,6 +58,7 @@ BoxSeen Look(QWidget* widget, const QWidget* main) {
     seen.enabled = box->isEnabled();
     seen.mainEnabled = main ? main->isEnabled() : true;
     seen.frame = box->frameGeometry();
+    seen.client = box->geometry();
     return seen;
 }
 
@@ -66,6 +68,17 @@ void ClickOk(QWidget* widget) {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     else
         widget->close();
+}
+
+// In the middle of the area, to a pixel of rounding: the frame, where the
+// window system tells its size before the box appears (as offscreen does),
+// else the client area (a window manager adds its frame only afterwards).
+bool CentredIn(const QRect& frame, const QRect& client, const QRect& area) {
+    const auto centred = [&](const QRect& r) {
+        return qAbs(r.center().x() - area.center().x()) <= 1 &&
+               qAbs(r.center().y() - area.center().y()) <= 1;
+    };
+    return centred(frame) || centred(client);
 }
 
 bool IsBox(QWidget* widget) {
@@ -481,9 +494,7 @@ void tst_failure_display::boxOnMonitorOfActiveWindow() {
 
     QVERIFY(watch.Seen());
     QVERIFY(area.contains(seen.frame));
-    // In the middle, to a pixel of rounding.
-    QVERIFY(qAbs(seen.frame.center().x() - area.center().x()) <= 1);
-    QVERIFY(qAbs(seen.frame.center().y() - area.center().y()) <= 1);
+    QVERIFY(CentredIn(seen.frame, seen.client, area));
 }
 
 void tst_failure_display::boxOnPrimaryMonitorWithoutActiveWindow() {
@@ -499,8 +510,7 @@ void tst_failure_display::boxOnPrimaryMonitorWithoutActiveWindow() {
 
     QVERIFY(watch.Seen());
     QVERIFY(area.contains(seen.frame));
-    QVERIFY(qAbs(seen.frame.center().x() - area.center().x()) <= 1);
-    QVERIFY(qAbs(seen.frame.center().y() - area.center().y()) <= 1);
+    QVERIFY(CentredIn(seen.frame, seen.client, area));
 }
 
 QTEST_MAIN(tst_failure_display)

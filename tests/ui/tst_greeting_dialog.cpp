@@ -41,6 +41,17 @@ bool IsGreeting(QWidget* widget) {
     return AsGreeting(widget) != nullptr;
 }
 
+// In the middle of the area, to a pixel of rounding: the frame, where the
+// window system tells its size before the dialog appears (as offscreen does),
+// else the client area (a window manager adds its frame only afterwards).
+bool CentredIn(const QRect& frame, const QRect& client, const QRect& area) {
+    const auto centred = [&](const QRect& r) {
+        return qAbs(r.center().x() - area.center().x()) <= 1 &&
+               qAbs(r.center().y() - area.center().y()) <= 1;
+    };
+    return centred(frame) || centred(client);
+}
+
 bool AnyGreetingExists() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), IsGreeting);
@@ -453,16 +464,17 @@ void tst_greeting_dialog::onMonitorOfMainWindow() {
     }
 
     QRect frame;
+    QRect client;
     ModalWatch watch(IsGreeting, [&](QWidget* dialog) {
         frame = dialog->frameGeometry();
+        client = dialog->geometry();
         Close(dialog, Closing::Escape);
     });
     ui::GreetAndOpenSite(screen >= 0 ? &main.window : nullptr);
 
     QVERIFY(watch.Seen());
     QVERIFY(area.contains(frame));
-    QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
-    QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
+    QVERIFY(CentredIn(frame, client, area));
 }
 
 // The configure step lets only a site's root through.
