@@ -26,9 +26,8 @@ int main(int argc, char* argv[]) {
         ui::ShowStartUpFailure(std::current_exception());
         return 1;
     }
-    // Setting up the toolkit and its windows may have changed the mode.
-    calc::SetArithmeticMode();
-
     Form1->show();
+    // Setting up the toolkit and its window may have changed the mode.
+    calc::SetArithmeticMode();
     return application.exec();
 }

@@ -10,6 +10,7 @@
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
+#include "ui/controls/control_properties.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,8 @@ private slots:
     void init() { calc::DecimalMark = '.'; }
     void cleanup() { calc::DecimalMark = '.'; }
 
+    void fontFamily_data();
+    void fontFamily();
     void windowProperties();
     void twentyComponents();
     void startState_data();
@@ -55,6 +58,22 @@ private slots:
     void formCreate_data();
     void formCreate();
 };
+
+void TestUnit1::fontFamily_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("MS Sans Serif installed") << QStringList{"Arial", "MS Sans Serif"} << "MS Sans Serif";
+    QTest::addRow("ms sans serif, other case") << QStringList{"ms sans serif"} << "MS Sans Serif";
+    QTest::addRow("Liberation and DejaVu") << QStringList{"DejaVu Sans", "Liberation Sans"} << "Liberation Sans";
+    QTest::addRow("MS Serif is another font") << QStringList{"MS Serif"} << "Liberation Sans";
+    QTest::addRow("none") << QStringList{} << "Liberation Sans";
+}
+
+void TestUnit1::fontFamily() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, family);
+    QCOMPARE(ui::FontFamilyFrom(installed), family);
+}
 
 void TestUnit1::windowProperties() {
     TForm1 form;
