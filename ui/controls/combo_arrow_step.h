@@ -1,0 +1,29 @@
+#pragma once
+// Which list entry an arrow key chooses in a closed drop-down box.
+//
+// From a selected entry the key steps to its neighbour; at either end of the
+// list it chooses nothing. With no entry selected the step starts from the
+// first entry equal to the text (letter case ignored), so that Down from a
+// text that equals an entry goes to the entry after it; at the end of the
+// list that entry itself is chosen. A text equal to no entry enters the list
+// at the end the key points from: Down chooses the first entry, Up the last.
+//
+// With the list "15", "20", ... "55" (positions 0 to 8):
+//   position 3,  Down -> 4        position 3,  Up -> 2
+//   position 8,  Down -> none     position 0,  Up -> none
+//   "30", -1,    Down -> 4        "30", -1,    Up -> 2
+//   "55", -1,    Down -> 8        "15", -1,    Up -> 0
+//   "42", -1,    Down -> 0        "42", -1,    Up -> 8
+//   an empty list           -> none
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+enum class ArrowKey { Up, Down };
+
+// The position to choose, or -1 when the key chooses nothing.
+int ArrowStep(int itemIndex, const QString& text, const QStringList& items, ArrowKey key);
+
+} // namespace ui
