@@ -1,6 +1,36 @@
 #pragma once
-// An editable drop-down list with auto-completion against its items.
-// (Stub: the change-event rules are being written.)
+// An editable drop-down list that completes typed text against its items and
+// keeps its own list position, ItemIndex, beside the text.
+//
+// The rule it adds to QComboBox: the Change event and ItemIndex follow the
+// user's gestures only, never Qt's own bookkeeping.
+//   a click on an entry of the open list, or Enter on the highlighted one
+//                     -> Text = the entry, ItemIndex = its position, then Change
+//   Up / Down (also PageUp / PageDown, and the wheel while focused) with the
+//   list closed       -> the entry ArrowStep gives, chosen as above; none: nothing
+//   a typed character -> TypeCharacter: completed -> Change only when ItemIndex
+//                        changed; typed as usual -> ItemIndex -1, Change
+//   Backspace         -> deletes the selection or the character before the
+//                        caret, ItemIndex -1, Change (also when nothing was deleted)
+//   any other edit by the user (Delete, cut, paste, undo, by key, context
+//   menu, drop or input method)
+//                     -> ItemIndex -1, Change; a key that changes nothing: nothing
+//   Enter / Return with the list closed, leaving the box
+//                     -> nothing (no entry is selected or added)
+//   SetText(another text) -> Text shown, ItemIndex kept, no Change
+//   SetText(the text shown) -> nothing at all
+//   SetItems          -> Text kept, ItemIndex -1, no Change
+// A chosen entry's text is shown whole and selected, so that typing replaces it.
+//
+// The arrow keys with no entry selected start from the entry equal to the
+// text: Down from "30" in the list "15" ... "55" chooses "35" (see ArrowStep).
+// The open list shows every item (up to 30) and highlights the entry at
+// ItemIndex, or else the one equal to the text.
+//
+// Change is raised through RunHandler, also where Qt reports the choice
+// from inside its own event handling.
+
+#include "ui/controls/combo_arrow_step.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -21,9 +51,27 @@ public:
     // Fills the list; no item is selected afterwards.
     void SetItems(const QStringList& items);
 
+    void showPopup() override;
+
 signals:
     // The user changed the text or the selected item (raised through RunHandler).
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QStringList Items() const;
+    void Type(const QString& typed);
+    void Backspace();
+    void Step(ArrowKey key);
+    void Choose(int index);
+    void EditedByUser();
+    void RaiseChange();
+
+    int itemIndex_ = -1;
+    bool editing_ = false; // our own edits of the line, not reported as the user's
 };
 
 } // namespace ui

@@ -1,0 +1,797 @@
+// The combo box: its text, its list position and its Change event, first as
+// the pure rules of completion and arrow steps, then driven as a user would
+// with keys, the open list and the mouse.
+//
+// Texts with marks: [..] is the selected part, | the caret; a text without
+// marks has the caret at its end and nothing selected.
+
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/combo_arrow_step.h"
+#include "ui/controls/combo_completion.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QStringList kLoadFactors{"1.1", "1.2", "1.3", "1"};
+const QStringList kAngles{"15", "20", "25", "30", "35", "40", "45", "50", "55"};
+const QStringList kSpacings{"250",  "300",  "310",  "350",  "400",  "500",
+                            "600",  "700",  "800",  "900",  "1000", "1100",
+                            "1200", "1300", "1400", "1500", "2000"};
+const QStringList kLetters{"Abc", "abd"};
+
+QStringList List(const QString& name) {
+    if (name == "load")
+        return kLoadFactors;
+    if (name == "angle")
+        return kAngles;
+    if (name == "spacing")
+        return kSpacings;
+    if (name == "letters")
+        return kLetters;
+    return {};
+}
+
+ui::TypingState Unmark(const QString& marked) {
+    ui::TypingState state;
+    const qsizetype open = marked.indexOf('[');
+    const qsizetype caret = marked.indexOf('|');
+    if (open >= 0) {
+        const qsizetype close = marked.indexOf(']');
+        state.text = QString(marked).remove('[').remove(']');
+        state.selectionStart = int(open);
+        state.selectionLength = int(close - open - 1);
+        state.cursor = int(close - 1);
+    } else if (caret >= 0) {
+        state.text = QString(marked).remove('|');
+        state.cursor = int(caret);
+    } else {
+        state.text = marked;
+        state.cursor = int(marked.size());
+    }
+    return state;
+}
+
+QString Mark(const QString& text, int selectionStart, int selectionLength) {
+    QString marked = text;
+    if (selectionLength > 0)
+        return marked.insert(selectionStart + selectionLength, ']').insert(selectionStart, '[');
+    return marked.insert(selectionStart, '|');
+}
+
+QString Mark(const QLineEdit& line) {
+    if (line.hasSelectedText())
+        return Mark(line.text(), line.selectionStart(), line.selectionLength());
+    return Mark(line.text(), line.cursorPosition(), 0);
+}
+
+QString Seen(const QString& text, int itemIndex) {
+    return text + '@' + QString::number(itemIndex);
+}
+
+// A window with another focusable control and the box, shown and active,
+// recording the box's text and position each time Change runs.
+class Fixture {
+public:
+    Fixture(const QString& list, const QString& text) {
+        auto* layout = new QVBoxLayout(&window);
+        box = new ui::TComboBox(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        layout->addStretch();
+        window.resize(200, 500);
+        box->SetItems(List(list));
+        box->SetText(text);
+        QObject::connect(box, &ui::TComboBox::Change, box,
+                         [this] { seen << Seen(box->Text(), box->ItemIndex()); });
+        window.show();
+        window.activateWindow();
+        box->setFocus();
+    }
+
+    bool Ready() { return QTest::qWaitForWindowActive(&window) && box->hasFocus(); }
+    QLineEdit& Line() { return *box->lineEdit(); }
+    QAbstractItemView& Popup() { return *box->view(); }
+    bool ListOpen() { return box->view()->isVisible(); }
+
+    void OpenListWithMouse() {
+        const QPoint arrow(box->width() - 6, box->height() / 2);
+        QTest::mouseMove(box, arrow);
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
+    }
+    void ClickEntry(int row) {
+        // The pointer travels from the box to the entry, then clicks.
+        const QRect rect = Popup().visualRect(box->model()->index(row, 0));
+        QTest::mouseMove(Popup().viewport(), rect.center());
+        QTest::mouseClick(Popup().viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Keys as a user types them: plain characters, and <name> for the others.
+    void Press(const QString& keys) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (keys[i] != '<') {
+                QTest::keyClick(box, keys[i].toLatin1());
+                continue;
+            }
+            const qsizetype end = keys.indexOf('>', i);
+            PressNamed(keys.mid(i + 1, end - i - 1));
+            i = end;
+        }
+    }
+
+    QStringList seen; // outlives the window, whose closing must add nothing
+    QWidget window;
+    ui::TComboBox* box = nullptr;
+    QLineEdit* other = nullptr;
+
+private:
+    void PressNamed(const QString& name) {
+        struct Named {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Named named[] = {
+            {"all", Qt::Key_A, Qt::ControlModifier},
+            {"bs", Qt::Key_Backspace, {}},
+            {"del", Qt::Key_Delete, {}},
+            {"home", Qt::Key_Home, {}},
+            {"end", Qt::Key_End, {}},
+            {"left", Qt::Key_Left, {}},
+            {"right", Qt::Key_Right, {}},
+            {"shift-right", Qt::Key_Right, Qt::ShiftModifier},
+            {"up", Qt::Key_Up, {}},
+            {"down", Qt::Key_Down, {}},
+            {"pgup", Qt::Key_PageUp, {}},
+            {"pgdn", Qt::Key_PageDown, {}},
+            {"enter", Qt::Key_Return, {}},
+            {"space", Qt::Key_Space, {}},
+            {"ctrl-x", Qt::Key_X, Qt::ControlModifier},
+            {"ctrl-v", Qt::Key_V, Qt::ControlModifier},
+            {"ctrl-z", Qt::Key_Z, Qt::ControlModifier},
+            {"shift-del", Qt::Key_Delete, Qt::ShiftModifier},
+            {"shift-ins", Qt::Key_Insert, Qt::ShiftModifier},
+            {"ctrl-bs", Qt::Key_Backspace, Qt::ControlModifier},
+        };
+        for (const Named& n : named) {
+            if (name == QLatin1String(n.name)) {
+                QTest::keyClick(box, n.key, n.modifiers);
+                return;
+            }
+        }
+        QFAIL(qPrintable("unknown key <" + name + ">"));
+    }
+};
+
+QMenu* OpenContextMenu(QLineEdit& line) {
+    const QPoint at = line.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, line.mapToGlobal(at));
+    QApplication::sendEvent(&line, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* MenuAction(QMenu& menu, const QString& caption) {
+    for (QAction* action : menu.actions()) {
+        if (action->text().remove('&').section('\t', 0, 0) == caption)
+            return action;
+    }
+    return nullptr;
+}
+
+// Closes each failure box once it is up and keeps its text.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->close();
+            }
+        });
+        poll_.start();
+    }
+    QStringList Texts() const { return texts_; }
+
+private:
+    QTimer poll_;
+    QStringList texts_;
+};
+
+} // namespace
+
+class TestComboBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The pure rules.
+    void typeCharacter_data();
+    void typeCharacter();
+    void arrowStep_data();
+    void arrowStep();
+
+    // The box driven by keys.
+    void keys_data();
+    void keys();
+    void pasteClearsThePosition_data();
+    void pasteClearsThePosition();
+    void enterSelectsAndAddsNothing_data();
+    void enterSelectsAndAddsNothing();
+    void leavingTheBoxOrClosingSelectsNothing();
+    void wheelStepsOnlyWhileFocused();
+
+    // The open list.
+    void clickOnEntryOfOpenList_data();
+    void clickOnEntryOfOpenList();
+    void enterOnHighlightedEntry();
+    void escapeClosesTheListWithoutChoice();
+    void openListHighlightsThePosition_data();
+    void openListHighlightsThePosition();
+    void openListShowsEveryEntry();
+    void programTextAfterAChoiceStaysShown_data();
+    void programTextAfterAChoiceStaysShown();
+
+    // The context menu.
+    void contextMenuEditsClearThePosition_data();
+    void contextMenuEditsClearThePosition();
+
+    // Texts and lists set by the program.
+    void startsWithNoPositionAlthoughTheTextIsAnEntry();
+    void programTextRaisesNoChange();
+    void programTextEqualToTheShownOneDoesNothing();
+    void newListClearsThePosition();
+
+    // Failures of the Change handler.
+    void failingHandlerIsShownAndTheBoxGoesOn();
+};
+
+void TestComboBox::typeCharacter_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<bool>("completed");
+
+    struct Row {
+        const char* list;
+        const char* before;
+        const char* typed;
+        const char* after;
+        int itemIndex;
+    };
+    static const Row rows[] = {
+        // The load-factor list completes "1" to its first entry, not to "1".
+        {"load", "[1.1]", "1", "1[.1]", 0},
+        {"load", "[1,1]", "1", "1[.1]", 0},
+        {"load", "|", "1", "1[.1]", 0},
+        {"load", "1", ".", "1.[1]", 0},
+        {"load", "1.", "3", "1.3|", 2},
+        // "1,15" typed without a pause under a comma separator.
+        {"load", "1[.1]", ",", "1,|", -1},
+        {"load", "1,", "1", "1,1|", -1},
+        {"load", "1,1", "5", "1,15|", -1},
+        {"load", "1[.1]", "1", "11|", -1},
+        {"load", "1.1", "1", "1.11|", -1},
+        // The roof angles.
+        {"angle", "[30]", "4", "4[0]", 5},
+        {"angle", "4[0]", "5", "45|", 6},
+        {"angle", "4[0]", "2", "42|", -1},
+        {"angle", "[45]", "9", "9|", -1},
+        // Nothing selected: the candidate is as if typed at the end.
+        {"angle", "|4", "5", "45|", 6},
+        {"angle", "|45", "9", "9|45", -1},
+        // The spacings.
+        {"spacing", "[350]", "1", "1[000]", 10},
+        {"spacing", "1[000]", "5", "15[00]", 15},
+        {"spacing", "|1", "3", "13[00]", 13},
+        // Part selected: the text after the selected part drops out of the candidate.
+        {"spacing", "1[23]4", "5", "15[00]", 15},
+        {"spacing", "1[2]34", "9", "19|34", -1},
+        // Letter case is ignored in the match; what was typed stays as typed.
+        {"letters", "|", "a", "a[bc]", 0},
+        {"letters", "|", "A", "A[bc]", 0},
+        {"letters", "a[bc]", "B", "aB[c]", 0},
+        {"letters", "ab[c]", "d", "abd|", 1},
+        {"empty", "|", "1", "1|", -1},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s %s + %s -> %s", row.list, row.before, row.typed, row.after)
+            << row.list << row.before << row.typed << row.after << row.itemIndex
+            << (row.itemIndex >= 0);
+    }
+}
+
+void TestComboBox::typeCharacter() {
+    QFETCH(QString, list);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(int, itemIndex);
+    QFETCH(bool, completed);
+
+    const ui::TypingOutcome outcome = ui::TypeCharacter(Unmark(before), typed, List(list));
+    QCOMPARE(Mark(outcome.text, outcome.selectionStart, outcome.selectionLength), after);
+    QCOMPARE(outcome.itemIndex, itemIndex);
+    QCOMPARE(outcome.completed, completed);
+}
+
+void TestComboBox::arrowStep_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("chosen");
+
+    struct Row {
+        const char* list;
+        int itemIndex;
+        const char* text;
+        bool down;
+        int chosen;
+    };
+    static const Row rows[] = {
+        {"angle", 3, "30", true, 4},
+        {"angle", 3, "30", false, 2},
+        {"angle", 3, "whatever", true, 4},
+        {"angle", 8, "55", true, -1},
+        {"angle", 0, "15", false, -1},
+        {"angle", -1, "30", true, 4},
+        {"angle", -1, "30", false, 2},
+        {"angle", -1, "55", true, 8},
+        {"angle", -1, "15", false, 0},
+        {"angle", -1, "42", true, 0},
+        {"angle", -1, "42", false, 8},
+        {"angle", -1, "", true, 0},
+        {"load", -1, "1,1", true, 0},
+        {"load", -1, "1.1", true, 1},
+        {"load", -1, "1", false, 2},
+        {"letters", -1, "ABD", false, 0},
+        {"empty", -1, "1", true, -1},
+        {"empty", -1, "1", false, -1},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s %d \"%s\" %s -> %d", row.list, row.itemIndex, row.text,
+                      row.down ? "Down" : "Up", row.chosen)
+            << row.list << row.itemIndex << row.text << row.down << row.chosen;
+    }
+}
+
+void TestComboBox::arrowStep() {
+    QFETCH(QString, list);
+    QFETCH(int, itemIndex);
+    QFETCH(QString, text);
+    QFETCH(bool, down);
+    QFETCH(int, chosen);
+
+    QCOMPARE(ui::ArrowStep(itemIndex, text, List(list), down ? ui::ArrowKey::Down : ui::ArrowKey::Up),
+             chosen);
+}
+
+void TestComboBox::keys_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<QStringList>("seen");
+
+    struct Row {
+        const char* list;
+        const char* start;
+        const char* keys;
+        const char* after;
+        int itemIndex;
+        QStringList seen;
+    };
+    const Row rows[] = {
+        // Completion (the examples, each typed over the whole text).
+        {"angle", "30", "<all>4", "4[0]", 5, {"40@5"}},
+        {"angle", "30", "<all>45", "45|", 6, {"40@5", "45@6"}},
+        {"angle", "30", "<all>42", "42|", -1, {"40@5", "42@-1"}},
+        {"angle", "30", "<all>4<all>4", "4[0]", 5, {"40@5"}},
+        {"spacing", "350", "<all>1", "1[000]", 10, {"1000@10"}},
+        {"spacing", "350", "<all>15", "15[00]", 15, {"1000@10", "1500@15"}},
+        {"load", "1.1", "<all>1", "1[.1]", 0, {"1.1@0"}},
+        {"load", "1,1", "<all>1,15", "1,15|", -1, {"1.1@0", "1,@-1", "1,1@-1", "1,15@-1"}},
+        {"load", "1.1", "<all>11", "11|", -1, {"1.1@0", "11@-1"}},
+        // Where the caret stands when nothing is selected.
+        {"spacing", "1", "<home>3", "13[00]", 13, {"1300@13"}},
+        {"angle", "45", "<home>9", "9|45", -1, {"945@-1"}},
+        {"angle", "30", "5", "305|", -1, {"305@-1"}},
+        {"angle", "30", "<end><space>", "30 |", -1, {"30 @-1"}},
+        {"spacing", "1234", "<home><right><shift-right><shift-right>5", "15[00]", 15, {"1500@15"}},
+        {"angle", "", "4", "4[0]", 5, {"40@5"}},
+        // Backspace.
+        {"load", "1.1", "<all>1<bs>", "1|", -1, {"1.1@0", "1@-1"}},
+        {"angle", "", "<bs>", "|", -1, {"@-1"}},
+        {"angle", "30", "<down><end><bs>", "3|", -1, {"35@4", "3@-1"}},
+        {"angle", "30", "<down><home><bs>", "|35", -1, {"35@4", "35@-1"}},
+        {"angle", "30", "<bs><bs><bs>", "|", -1, {"3@-1", "@-1", "@-1"}},
+        // Delete, cut, undo: any other edit clears the position.
+        {"angle", "30", "<all>4<del>", "4|", -1, {"40@5", "4@-1"}},
+        {"angle", "30", "<down><end><del>", "35|", 4, {"35@4"}},
+        {"angle", "30", "<down><ctrl-x>", "|", -1, {"35@4", "@-1"}},
+        {"angle", "30", "<down><shift-del>", "|", -1, {"35@4", "@-1"}},
+        {"angle", "30", "<down><end><ctrl-bs>", "|", -1, {"35@4", "@-1"}},
+        {"angle", "30", "<down><end><bs><ctrl-z>", "35|", -1, {"35@4", "3@-1", "35@-1"}},
+        // Choices with the arrow keys: the entry shown whole and selected.
+        {"angle", "30", "<down>", "[35]", 4, {"35@4"}},
+        {"angle", "30", "<up>", "[25]", 2, {"25@2"}},
+        {"angle", "30", "<down><down>", "[40]", 5, {"35@4", "40@5"}},
+        {"angle", "30", "<pgdn>", "[35]", 4, {"35@4"}},
+        {"angle", "30", "<pgup>", "[25]", 2, {"25@2"}},
+        {"angle", "42", "<down>", "[15]", 0, {"15@0"}},
+        {"angle", "42", "<up>", "[55]", 8, {"55@8"}},
+        {"angle", "55", "<down><down>", "[55]", 8, {"55@8"}},
+        {"angle", "20", "<up><up>", "[15]", 0, {"15@0"}},
+        {"angle", "30", "<all>4<down>", "[45]", 6, {"40@5", "45@6"}},
+        {"angle", "30", "<all>42<down>", "[15]", 0, {"40@5", "42@-1", "15@0"}},
+        {"load", "1,1", "<down>", "[1.1]", 0, {"1.1@0"}},
+        {"load", "1.1", "<down>", "[1.2]", 1, {"1.2@1"}},
+        // Keys that change nothing raise nothing.
+        {"angle", "30", "<home><left><end><right>", "30|", -1, {}},
+        {"angle", "30", "<all>", "[30]", -1, {}},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s \"%s\": %s", row.list, row.start, row.keys)
+            << row.list << row.start << row.keys << row.after << row.itemIndex << row.seen;
+    }
+}
+
+void TestComboBox::keys() {
+    QFETCH(QString, list);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(int, itemIndex);
+    QFETCH(QStringList, seen);
+
+    Fixture f(list, start);
+    QVERIFY(f.Ready());
+    f.Press(keys);
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(Mark(f.Line()), after);
+    QCOMPARE(f.box->ItemIndex(), itemIndex);
+    QCOMPARE(f.box->count(), List(list).size());
+}
+
+void TestComboBox::pasteClearsThePosition_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Ctrl+V") << "<ctrl-v>";
+    QTest::newRow("Shift+Insert") << "<shift-ins>";
+}
+
+void TestComboBox::pasteClearsThePosition() {
+    QFETCH(QString, keys);
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QApplication::clipboard()->setText("45");
+    // An entry's text, pasted over a chosen entry: no position all the same.
+    f.Press("<down>" + keys);
+    QCOMPARE(f.seen, QStringList({"35@4", "45@-1"}));
+    QCOMPARE(Mark(f.Line()), "45|");
+}
+
+void TestComboBox::enterSelectsAndAddsNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("an entry's text 45") << "45";
+    QTest::newRow("no entry's text 42") << "42";
+}
+
+void TestComboBox::enterSelectsAndAddsNothing() {
+    QFETCH(QString, text);
+    Fixture f("angle", text);
+    QVERIFY(f.Ready());
+    f.Press("<enter>");
+    QVERIFY(f.seen.isEmpty());
+    QCOMPARE(f.box->ItemIndex(), -1);
+    QCOMPARE(f.box->Text(), text);
+    QCOMPARE(f.box->count(), kAngles.size());
+}
+
+void TestComboBox::leavingTheBoxOrClosingSelectsNothing() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    f.Press("<end>5<bs>"); // back to "30" by a Backspace: no position
+    QCOMPARE(f.seen, QStringList({"305@-1", "30@-1"}));
+    f.seen.clear();
+
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    QTRY_VERIFY(f.other->hasFocus());
+    QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(f.box->hasFocus());
+    QVERIFY(f.seen.isEmpty());
+    QCOMPARE(f.box->ItemIndex(), -1);
+    QCOMPARE(f.box->Text(), "30");
+
+    f.window.close();
+    QVERIFY(f.seen.isEmpty());
+    QCOMPARE(f.box->ItemIndex(), -1);
+}
+
+void TestComboBox::wheelStepsOnlyWhileFocused() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    const auto turn = [&](int delta) {
+        const QPointF at(f.box->width() / 2.0, f.box->height() / 2.0);
+        QWheelEvent wheel(at, f.box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.box, &wheel);
+    };
+    turn(-120);
+    QCOMPARE(f.seen, QStringList({"35@4"}));
+    turn(120);
+    QCOMPARE(f.seen, QStringList({"35@4", "30@3"}));
+
+    f.other->setFocus();
+    QTRY_VERIFY(!f.box->hasFocus());
+    turn(-120);
+    QCOMPARE(f.seen.size(), 2);
+    QCOMPARE(f.box->ItemIndex(), 3);
+}
+
+void TestComboBox::clickOnEntryOfOpenList_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("seen");
+
+    QTest::newRow("angle 30, click 45") << "angle" << "30" << "" << 6 << QStringList{"45@6"};
+    QTest::newRow("load 1,1, click 1.3") << "load" << "1,1" << "" << 2 << QStringList{"1.3@2"};
+    QTest::newRow("angle 30, Down, click 35 again")
+        << "angle" << "30" << "<down>" << 4 << QStringList{"35@4", "35@4"};
+    QTest::newRow("angle 30, Down, Backspace, click 35")
+        << "angle" << "30" << "<down><end><bs>" << 4 << QStringList{"35@4", "3@-1", "35@4"};
+    QTest::newRow("angle 30, typed 42, click 15")
+        << "angle" << "30" << "<all>42" << 0 << QStringList{"40@5", "42@-1", "15@0"};
+}
+
+void TestComboBox::clickOnEntryOfOpenList() {
+    QFETCH(QString, list);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(int, row);
+    QFETCH(QStringList, seen);
+
+    Fixture f(list, start);
+    QVERIFY(f.Ready());
+    f.Press(keys);
+    f.OpenListWithMouse();
+    QTRY_VERIFY(f.ListOpen());
+    f.ClickEntry(row);
+    QTRY_VERIFY(!f.ListOpen());
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(f.box->Text(), List(list).at(row));
+    QCOMPARE(f.box->ItemIndex(), row);
+}
+
+void TestComboBox::enterOnHighlightedEntry() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(f.ListOpen());
+    QVERIFY(f.seen.isEmpty());
+    QTest::keyClick(&f.Popup(), Qt::Key_Down);
+    QTest::keyClick(&f.Popup(), Qt::Key_Down);
+    QVERIFY(f.seen.isEmpty()); // moving the highlight chooses nothing yet
+    QTest::keyClick(&f.Popup(), Qt::Key_Return);
+    QTRY_VERIFY(!f.ListOpen());
+    QCOMPARE(f.seen, QStringList({"40@5"}));
+}
+
+void TestComboBox::escapeClosesTheListWithoutChoice() {
+    Fixture f("angle", "45");
+    QVERIFY(f.Ready());
+    QTest::keyClick(f.box, Qt::Key_F4);
+    QTRY_VERIFY(f.ListOpen());
+    QTest::keyClick(&f.Popup(), Qt::Key_Down);
+    QTest::keyClick(&f.Popup(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.ListOpen());
+    QVERIFY(f.seen.isEmpty());
+    QCOMPARE(f.box->Text(), "45");
+    QCOMPARE(f.box->ItemIndex(), -1);
+}
+
+void TestComboBox::openListHighlightsThePosition_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("programText");
+    QTest::addColumn<int>("highlighted");
+
+    QTest::newRow("position 4") << "<down>" << "" << 4;
+    QTest::newRow("position 4, then the program's 35,0") << "<down>" << "35,0" << 4;
+    QTest::newRow("no position, the entry 45 shown") << "" << "45" << 6;
+    QTest::newRow("no position, 42 shown") << "" << "42" << -1;
+}
+
+void TestComboBox::openListHighlightsThePosition() {
+    QFETCH(QString, keys);
+    QFETCH(QString, programText);
+    QFETCH(int, highlighted);
+
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    f.Press(keys);
+    if (!programText.isEmpty())
+        f.box->SetText(programText);
+    f.OpenListWithMouse();
+    QTRY_VERIFY(f.ListOpen());
+    QCOMPARE(f.Popup().currentIndex().row(), highlighted);
+    QTest::keyClick(&f.Popup(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.ListOpen());
+}
+
+void TestComboBox::openListShowsEveryEntry() {
+    Fixture f("spacing", "350");
+    QVERIFY(f.Ready());
+    f.OpenListWithMouse();
+    QTRY_VERIFY(f.ListOpen());
+    QVERIFY(!f.Popup().verticalScrollBar()->isVisible());
+    const QRect shown = f.Popup().viewport()->rect();
+    for (int row = 0; row < kSpacings.size(); ++row)
+        QVERIFY2(shown.contains(f.Popup().visualRect(f.box->model()->index(row, 0))),
+                 qPrintable(kSpacings[row]));
+    QTest::keyClick(&f.Popup(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.ListOpen());
+}
+
+void TestComboBox::programTextAfterAChoiceStaysShown_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<bool>("queued");
+
+    QTest::newRow("click, set inside Change") << false << false;
+    QTest::newRow("click, set after Change") << false << true;
+    QTest::newRow("Enter, set inside Change") << true << false;
+    QTest::newRow("Enter, set after Change") << true << true;
+}
+
+void TestComboBox::programTextAfterAChoiceStaysShown() {
+    QFETCH(bool, byEnter);
+    QFETCH(bool, queued);
+
+    // The load-factor box rewrites a chosen "1.3" as "1,3".
+    Fixture f("load", "1,1");
+    QVERIFY(f.Ready());
+    QObject::connect(f.box, &ui::TComboBox::Change, f.box, [&] {
+        if (queued)
+            QTimer::singleShot(0, f.box, [&] { f.box->SetText("1,3"); });
+        else
+            f.box->SetText("1,3");
+    });
+    if (byEnter) {
+        QTest::keyClick(f.box, Qt::Key_F4);
+        QTRY_VERIFY(f.ListOpen());
+        f.Popup().setCurrentIndex(f.box->model()->index(2, 0));
+        QTest::keyClick(&f.Popup(), Qt::Key_Return);
+    } else {
+        f.OpenListWithMouse();
+        QTRY_VERIFY(f.ListOpen());
+        f.ClickEntry(2);
+    }
+    QTRY_VERIFY(!f.ListOpen());
+    QTRY_COMPARE(f.box->Text(), "1,3");
+    // Whatever Qt still has queued from closing its list comes and goes.
+    QTest::qWait(150);
+    QCOMPARE(f.box->Text(), "1,3");
+    QCOMPARE(f.seen, QStringList({"1.3@2"}));
+    QCOMPARE(f.box->ItemIndex(), 2);
+}
+
+void TestComboBox::contextMenuEditsClearThePosition_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Paste") << "Paste" << "45|";
+    QTest::newRow("Cut") << "Cut" << "|";
+    QTest::newRow("Delete") << "Delete" << "|";
+}
+
+void TestComboBox::contextMenuEditsClearThePosition() {
+    QFETCH(QString, action);
+    QFETCH(QString, after);
+
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QApplication::clipboard()->setText("45");
+    f.Press("<down>");
+    QMenu* menu = OpenContextMenu(f.Line());
+    QVERIFY(menu);
+    QAction* item = MenuAction(*menu, action);
+    QVERIFY2(item, qPrintable(action));
+    QVERIFY(item->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(f.seen, QStringList({"35@4", Seen(f.box->Text(), -1)}));
+    QCOMPARE(Mark(f.Line()), after);
+    QCOMPARE(f.box->ItemIndex(), -1);
+}
+
+void TestComboBox::startsWithNoPositionAlthoughTheTextIsAnEntry() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QCOMPARE(f.box->Text(), "30");
+    QCOMPARE(f.box->ItemIndex(), -1);
+    QCOMPARE(Mark(f.Line()), "30|");
+    QVERIFY(f.seen.isEmpty());
+}
+
+void TestComboBox::programTextRaisesNoChange() {
+    Fixture f("load", "1,1");
+    QVERIFY(f.Ready());
+    f.Press("<pgdn><down>");
+    QCOMPARE(f.seen, QStringList({"1.1@0", "1.2@1"}));
+    f.box->SetText("1,2");
+    f.box->SetText("");
+    f.box->SetText("whatever");
+    QCOMPARE(f.seen.size(), 2);
+    QCOMPARE(f.box->Text(), "whatever");
+    QCOMPARE(f.box->ItemIndex(), 1);
+}
+
+void TestComboBox::programTextEqualToTheShownOneDoesNothing() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    f.Press("<all>4");
+    QCOMPARE(Mark(f.Line()), "4[0]");
+    QSignalSpy edits(f.box, &QComboBox::editTextChanged);
+    f.box->SetText("40");
+    QCOMPARE(Mark(f.Line()), "4[0]");
+    QCOMPARE(f.box->ItemIndex(), 5);
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(f.seen, QStringList({"40@5"}));
+}
+
+void TestComboBox::newListClearsThePosition() {
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    f.Press("<down>");
+    QCOMPARE(f.box->ItemIndex(), 4);
+    f.box->SetItems(kAngles);
+    QCOMPARE(f.box->ItemIndex(), -1);
+    QCOMPARE(f.box->Text(), "35");
+    QCOMPARE(f.box->count(), kAngles.size());
+    QCOMPARE(f.seen, QStringList({"35@4"}));
+}
+
+void TestComboBox::failingHandlerIsShownAndTheBoxGoesOn() {
+    const BoxCloser closer;
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QObject::connect(f.box, &ui::TComboBox::Change, f.box,
+                     [] { throw std::runtime_error("Floating point overflow"); });
+
+    f.OpenListWithMouse();
+    QTRY_VERIFY(f.ListOpen());
+    f.ClickEntry(6);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.Texts().size(), 1, 3000);
+    QCOMPARE(closer.Texts().first(), "Floating point overflow.");
+    QTRY_VERIFY(!f.ListOpen());
+    QCOMPARE(f.box->Text(), "45");
+    QCOMPARE(f.box->ItemIndex(), 6);
+
+    f.box->setFocus();
+    f.Press("<all>2");
+    QTRY_COMPARE_WITH_TIMEOUT(closer.Texts().size(), 2, 3000);
+    QCOMPARE(f.box->Text(), "20");
+    QCOMPARE(f.box->ItemIndex(), 1);
+    QCOMPARE(f.seen, QStringList({"45@6", "20@1"}));
+}
+
+QTEST_MAIN(TestComboBox)
+#include "tst_combo_box.moc"
