@@ -26,9 +26,6 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// A drop-down list this long shows every item of the window's lists.
-constexpr int kDropDownCount = 30;
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
@@ -82,7 +79,6 @@ Control* TForm1::Place(const char* name) {
     if constexpr (std::is_same_v<Control, TComboBox>) {
         control->SetItems(row.items);
         control->SetText(text);
-        control->setMaxVisibleItems(kDropDownCount);
     } else if constexpr (std::is_same_v<Control, TEdit>) {
         control->SetText(text);
     } else {
