@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,7 +99,9 @@ public:
         box->SetItems(List(list));
         box->SetText(text);
         QObject::connect(box, &ui::TComboBox::Change, box,
-                         [this] { seen << Seen(box->Text(), box->ItemIndex()); });
+                         [this] {
+                             seen += (seen.isEmpty() ? "" : " ") + Seen(box->Text(), box->ItemIndex());
+                         });
         window.show();
         window.activateWindow();
         box->setFocus();
@@ -115,10 +118,16 @@ public:
         QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
     }
     void ClickEntry(int row) {
-        // The pointer travels from the box to the entry, then clicks.
-        const QRect rect = Popup().visualRect(box->model()->index(row, 0));
-        QTest::mouseMove(Popup().viewport(), rect.center());
-        QTest::mouseClick(Popup().viewport(), Qt::LeftButton, {}, rect.center());
+        // The pointer travels from the box to the entry, then clicks. The
+        // move is also sent at once, as a window system may report the
+        // moved pointer only later.
+        QWidget* viewport = Popup().viewport();
+        const QPoint at = Popup().visualRect(box->model()->index(row, 0)).center();
+        QTest::mouseMove(viewport, at);
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     }
 
     // Keys as a user types them: plain characters, and <name> for the others.
@@ -134,7 +143,8 @@ public:
         }
     }
 
-    QStringList seen; // outlives the window, whose closing must add nothing
+    // "text@position" each time Change ran, space-separated.
+    QString seen; // outlives the window, whose closing must add nothing
     QWidget window;
     ui::TComboBox* box = nullptr;
     QLineEdit* other = nullptr;
@@ -389,7 +399,7 @@ void TestComboBox::keys_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("itemIndex");
-    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("seen");
 
     struct Row {
         const char* list;
@@ -397,56 +407,56 @@ void TestComboBox::keys_data() {
         const char* keys;
         const char* after;
         int itemIndex;
-        QStringList seen;
+        const char* seen;
     };
     const Row rows[] = {
         // Completion (the examples, each typed over the whole text).
-        {"angle", "30", "<all>4", "4[0]", 5, {"40@5"}},
-        {"angle", "30", "<all>45", "45|", 6, {"40@5", "45@6"}},
-        {"angle", "30", "<all>42", "42|", -1, {"40@5", "42@-1"}},
-        {"angle", "30", "<all>4<all>4", "4[0]", 5, {"40@5"}},
-        {"spacing", "350", "<all>1", "1[000]", 10, {"1000@10"}},
-        {"spacing", "350", "<all>15", "15[00]", 15, {"1000@10", "1500@15"}},
-        {"load", "1.1", "<all>1", "1[.1]", 0, {"1.1@0"}},
-        {"load", "1,1", "<all>1,15", "1,15|", -1, {"1.1@0", "1,@-1", "1,1@-1", "1,15@-1"}},
-        {"load", "1.1", "<all>11", "11|", -1, {"1.1@0", "11@-1"}},
+        {"angle", "30", "<all>4", "4[0]", 5, "40@5"},
+        {"angle", "30", "<all>45", "45|", 6, "40@5 45@6"},
+        {"angle", "30", "<all>42", "42|", -1, "40@5 42@-1"},
+        {"angle", "30", "<all>4<all>4", "4[0]", 5, "40@5"},
+        {"spacing", "350", "<all>1", "1[000]", 10, "1000@10"},
+        {"spacing", "350", "<all>15", "15[00]", 15, "1000@10 1500@15"},
+        {"load", "1.1", "<all>1", "1[.1]", 0, "1.1@0"},
+        {"load", "1,1", "<all>1,15", "1,15|", -1, "1.1@0 1,@-1 1,1@-1 1,15@-1"},
+        {"load", "1.1", "<all>11", "11|", -1, "1.1@0 11@-1"},
         // Where the caret stands when nothing is selected.
-        {"spacing", "1", "<home>3", "13[00]", 13, {"1300@13"}},
-        {"angle", "45", "<home>9", "9|45", -1, {"945@-1"}},
-        {"angle", "30", "5", "305|", -1, {"305@-1"}},
-        {"angle", "30", "<end><space>", "30 |", -1, {"30 @-1"}},
-        {"spacing", "1234", "<home><right><shift-right><shift-right>5", "15[00]", 15, {"1500@15"}},
-        {"angle", "", "4", "4[0]", 5, {"40@5"}},
+        {"spacing", "1", "<home>3", "13[00]", 13, "1300@13"},
+        {"angle", "45", "<home>9", "9|45", -1, "945@-1"},
+        {"angle", "30", "5", "305|", -1, "305@-1"},
+        {"angle", "30", "<end><space>", "30 |", -1, "30 @-1"},
+        {"spacing", "1234", "<home><right><shift-right><shift-right>5", "15[00]", 15, "1500@15"},
+        {"angle", "", "4", "4[0]", 5, "40@5"},
         // Backspace.
-        {"load", "1.1", "<all>1<bs>", "1|", -1, {"1.1@0", "1@-1"}},
-        {"angle", "", "<bs>", "|", -1, {"@-1"}},
-        {"angle", "30", "<down><end><bs>", "3|", -1, {"35@4", "3@-1"}},
-        {"angle", "30", "<down><home><bs>", "|35", -1, {"35@4", "35@-1"}},
-        {"angle", "30", "<bs><bs><bs>", "|", -1, {"3@-1", "@-1", "@-1"}},
+        {"load", "1.1", "<all>1<bs>", "1|", -1, "1.1@0 1@-1"},
+        {"angle", "", "<bs>", "|", -1, "@-1"},
+        {"angle", "30", "<down><end><bs>", "3|", -1, "35@4 3@-1"},
+        {"angle", "30", "<down><home><bs>", "|35", -1, "35@4 35@-1"},
+        {"angle", "30", "<bs><bs><bs>", "|", -1, "3@-1 @-1 @-1"},
         // Delete, cut, undo: any other edit clears the position.
-        {"angle", "30", "<all>4<del>", "4|", -1, {"40@5", "4@-1"}},
-        {"angle", "30", "<down><end><del>", "35|", 4, {"35@4"}},
-        {"angle", "30", "<down><ctrl-x>", "|", -1, {"35@4", "@-1"}},
-        {"angle", "30", "<down><shift-del>", "|", -1, {"35@4", "@-1"}},
-        {"angle", "30", "<down><end><ctrl-bs>", "|", -1, {"35@4", "@-1"}},
-        {"angle", "30", "<down><end><bs><ctrl-z>", "35|", -1, {"35@4", "3@-1", "35@-1"}},
+        {"angle", "30", "<all>4<del>", "4|", -1, "40@5 4@-1"},
+        {"angle", "30", "<down><end><del>", "35|", 4, "35@4"},
+        {"angle", "30", "<down><ctrl-x>", "|", -1, "35@4 @-1"},
+        {"angle", "30", "<down><shift-del>", "|", -1, "35@4 @-1"},
+        {"angle", "30", "<down><end><ctrl-bs>", "|", -1, "35@4 @-1"},
+        {"angle", "30", "<down><end><bs><ctrl-z>", "35|", -1, "35@4 3@-1 35@-1"},
         // Choices with the arrow keys: the entry shown whole and selected.
-        {"angle", "30", "<down>", "[35]", 4, {"35@4"}},
-        {"angle", "30", "<up>", "[25]", 2, {"25@2"}},
-        {"angle", "30", "<down><down>", "[40]", 5, {"35@4", "40@5"}},
-        {"angle", "30", "<pgdn>", "[35]", 4, {"35@4"}},
-        {"angle", "30", "<pgup>", "[25]", 2, {"25@2"}},
-        {"angle", "42", "<down>", "[15]", 0, {"15@0"}},
-        {"angle", "42", "<up>", "[55]", 8, {"55@8"}},
-        {"angle", "55", "<down><down>", "[55]", 8, {"55@8"}},
-        {"angle", "20", "<up><up>", "[15]", 0, {"15@0"}},
-        {"angle", "30", "<all>4<down>", "[45]", 6, {"40@5", "45@6"}},
-        {"angle", "30", "<all>42<down>", "[15]", 0, {"40@5", "42@-1", "15@0"}},
-        {"load", "1,1", "<down>", "[1.1]", 0, {"1.1@0"}},
-        {"load", "1.1", "<down>", "[1.2]", 1, {"1.2@1"}},
+        {"angle", "30", "<down>", "[35]", 4, "35@4"},
+        {"angle", "30", "<up>", "[25]", 2, "25@2"},
+        {"angle", "30", "<down><down>", "[40]", 5, "35@4 40@5"},
+        {"angle", "30", "<pgdn>", "[35]", 4, "35@4"},
+        {"angle", "30", "<pgup>", "[25]", 2, "25@2"},
+        {"angle", "42", "<down>", "[15]", 0, "15@0"},
+        {"angle", "42", "<up>", "[55]", 8, "55@8"},
+        {"angle", "55", "<down><down>", "[55]", 8, "55@8"},
+        {"angle", "20", "<up><up>", "[15]", 0, "15@0"},
+        {"angle", "30", "<all>4<down>", "[45]", 6, "40@5 45@6"},
+        {"angle", "30", "<all>42<down>", "[15]", 0, "40@5 42@-1 15@0"},
+        {"load", "1,1", "<down>", "[1.1]", 0, "1.1@0"},
+        {"load", "1.1", "<down>", "[1.2]", 1, "1.2@1"},
         // Keys that change nothing raise nothing.
-        {"angle", "30", "<home><left><end><right>", "30|", -1, {}},
-        {"angle", "30", "<all>", "[30]", -1, {}},
+        {"angle", "30", "<home><left><end><right>", "30|", -1, ""},
+        {"angle", "30", "<all>", "[30]", -1, ""},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s \"%s\": %s", row.list, row.start, row.keys)
@@ -460,7 +470,7 @@ void TestComboBox::keys() {
     QFETCH(QString, keys);
     QFETCH(QString, after);
     QFETCH(int, itemIndex);
-    QFETCH(QStringList, seen);
+    QFETCH(QString, seen);
 
     Fixture f(list, start);
     QVERIFY(f.Ready());
@@ -484,7 +494,7 @@ void TestComboBox::pasteClearsThePosition() {
     QApplication::clipboard()->setText("45");
     // An entry's text, pasted over a chosen entry: no position all the same.
     f.Press("<down>" + keys);
-    QCOMPARE(f.seen, QStringList({"35@4", "45@-1"}));
+    QCOMPARE(f.seen, "35@4 45@-1");
     QCOMPARE(Mark(f.Line()), "45|");
 }
 
@@ -509,7 +519,7 @@ void TestComboBox::leavingTheBoxOrClosingSelectsNothing() {
     Fixture f("angle", "30");
     QVERIFY(f.Ready());
     f.Press("<end>5<bs>"); // back to "30" by a Backspace: no position
-    QCOMPARE(f.seen, QStringList({"305@-1", "30@-1"}));
+    QCOMPARE(f.seen, "305@-1 30@-1");
     f.seen.clear();
 
     QTest::keyClick(f.box, Qt::Key_Tab);
@@ -535,14 +545,14 @@ void TestComboBox::wheelStepsOnlyWhileFocused() {
         QApplication::sendEvent(f.box, &wheel);
     };
     turn(-120);
-    QCOMPARE(f.seen, QStringList({"35@4"}));
+    QCOMPARE(f.seen, "35@4");
     turn(120);
-    QCOMPARE(f.seen, QStringList({"35@4", "30@3"}));
+    QCOMPARE(f.seen, "35@4 30@3");
 
     f.other->setFocus();
     QTRY_VERIFY(!f.box->hasFocus());
     turn(-120);
-    QCOMPARE(f.seen.size(), 2);
+    QCOMPARE(f.seen, "35@4 30@3");
     QCOMPARE(f.box->ItemIndex(), 3);
 }
 
@@ -551,16 +561,16 @@ void TestComboBox::clickOnEntryOfOpenList_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("seen");
 
-    QTest::newRow("angle 30, click 45") << "angle" << "30" << "" << 6 << QStringList{"45@6"};
-    QTest::newRow("load 1,1, click 1.3") << "load" << "1,1" << "" << 2 << QStringList{"1.3@2"};
+    QTest::newRow("angle 30, click 45") << "angle" << "30" << "" << 6 << "45@6";
+    QTest::newRow("load 1,1, click 1.3") << "load" << "1,1" << "" << 2 << "1.3@2";
     QTest::newRow("angle 30, Down, click 35 again")
-        << "angle" << "30" << "<down>" << 4 << QStringList{"35@4", "35@4"};
+        << "angle" << "30" << "<down>" << 4 << "35@4 35@4";
     QTest::newRow("angle 30, Down, Backspace, click 35")
-        << "angle" << "30" << "<down><end><bs>" << 4 << QStringList{"35@4", "3@-1", "35@4"};
+        << "angle" << "30" << "<down><end><bs>" << 4 << "35@4 3@-1 35@4";
     QTest::newRow("angle 30, typed 42, click 15")
-        << "angle" << "30" << "<all>42" << 0 << QStringList{"40@5", "42@-1", "15@0"};
+        << "angle" << "30" << "<all>42" << 0 << "40@5 42@-1 15@0";
 }
 
 void TestComboBox::clickOnEntryOfOpenList() {
@@ -568,7 +578,7 @@ void TestComboBox::clickOnEntryOfOpenList() {
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(int, row);
-    QFETCH(QStringList, seen);
+    QFETCH(QString, seen);
 
     Fixture f(list, start);
     QVERIFY(f.Ready());
@@ -593,7 +603,7 @@ void TestComboBox::enterOnHighlightedEntry() {
     QVERIFY(f.seen.isEmpty()); // moving the highlight chooses nothing yet
     QTest::keyClick(&f.Popup(), Qt::Key_Return);
     QTRY_VERIFY(!f.ListOpen());
-    QCOMPARE(f.seen, QStringList({"40@5"}));
+    QCOMPARE(f.seen, "40@5");
 }
 
 void TestComboBox::escapeClosesTheListWithoutChoice() {
@@ -689,7 +699,7 @@ void TestComboBox::programTextAfterAChoiceStaysShown() {
     // Whatever Qt still has queued from closing its list comes and goes.
     QTest::qWait(150);
     QCOMPARE(f.box->Text(), "1,3");
-    QCOMPARE(f.seen, QStringList({"1.3@2"}));
+    QCOMPARE(f.seen, "1.3@2");
     QCOMPARE(f.box->ItemIndex(), 2);
 }
 
@@ -717,7 +727,7 @@ void TestComboBox::contextMenuEditsClearThePosition() {
     QVERIFY(item->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(f.seen, QStringList({"35@4", Seen(f.box->Text(), -1)}));
+    QCOMPARE(f.seen, "35@4 " + Seen(f.box->Text(), -1));
     QCOMPARE(Mark(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), -1);
 }
@@ -735,11 +745,11 @@ void TestComboBox::programTextRaisesNoChange() {
     Fixture f("load", "1,1");
     QVERIFY(f.Ready());
     f.Press("<pgdn><down>");
-    QCOMPARE(f.seen, QStringList({"1.1@0", "1.2@1"}));
+    QCOMPARE(f.seen, "1.1@0 1.2@1");
     f.box->SetText("1,2");
     f.box->SetText("");
     f.box->SetText("whatever");
-    QCOMPARE(f.seen.size(), 2);
+    QCOMPARE(f.seen, "1.1@0 1.2@1");
     QCOMPARE(f.box->Text(), "whatever");
     QCOMPARE(f.box->ItemIndex(), 1);
 }
@@ -754,7 +764,7 @@ void TestComboBox::programTextEqualToTheShownOneDoesNothing() {
     QCOMPARE(Mark(f.Line()), "4[0]");
     QCOMPARE(f.box->ItemIndex(), 5);
     QCOMPARE(edits.count(), 0);
-    QCOMPARE(f.seen, QStringList({"40@5"}));
+    QCOMPARE(f.seen, "40@5");
 }
 
 void TestComboBox::newListClearsThePosition() {
@@ -766,7 +776,7 @@ void TestComboBox::newListClearsThePosition() {
     QCOMPARE(f.box->ItemIndex(), -1);
     QCOMPARE(f.box->Text(), "35");
     QCOMPARE(f.box->count(), kAngles.size());
-    QCOMPARE(f.seen, QStringList({"35@4"}));
+    QCOMPARE(f.seen, "35@4");
 }
 
 void TestComboBox::failingHandlerIsShownAndTheBoxGoesOn() {
@@ -790,7 +800,7 @@ void TestComboBox::failingHandlerIsShownAndTheBoxGoesOn() {
     QTRY_COMPARE_WITH_TIMEOUT(closer.Texts().size(), 2, 3000);
     QCOMPARE(f.box->Text(), "20");
     QCOMPARE(f.box->ItemIndex(), 1);
-    QCOMPARE(f.seen, QStringList({"45@6", "20@1"}));
+    QCOMPARE(f.seen, "45@6 20@1");
 }
 
 QTEST_MAIN(TestComboBox)
