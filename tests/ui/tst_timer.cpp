@@ -65,7 +65,7 @@ class TestTimer : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsStoppedWithTheWindowsInterval();
+    void startsStoppedWithAnIntervalOf500ms();
     void armingAnArmedDelayDoesNotRestartIt();
     void armingAnArmedDelayAsksForNoSecondTimer();
     void stoppingCancels();
@@ -77,7 +77,7 @@ private slots:
     void failingHandlerIsShownAndTheLoopGoesOn();
 };
 
-void TestTimer::startsStoppedWithTheWindowsInterval() {
+void TestTimer::startsStoppedWithAnIntervalOf500ms() {
     ui::TTimer timer;
     QVERIFY(!timer.Enabled());
     QCOMPARE(timer.Interval(), 500);
