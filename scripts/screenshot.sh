@@ -28,21 +28,32 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-openbox >"$work/openbox.log" 2>&1 &
+# openbox runs its startup command once it manages windows.
+openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 LC_ALL=C.UTF-8 "$build/app/batten-weight" >"$work/program.log" 2>&1 &
 pids+=($!)
+# Each tool's whole output is read before it is searched: a search that stops
+# at its first match would end the tool early and fail the pipeline.
 window=
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | awk '/"Вес обрешетки": \("batten-weight"/ { print $1; exit }')
-    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'IsViewable' &&
-        xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= ' && break
+for _ in $(seq 300); do
+    tree=$(xwininfo -root -tree)
+    window=$(awk '/"Вес обрешетки": \("batten-weight"/ { print $1; exit }' <<<"$tree")
+    if [ -n "$window" ]; then
+        state=$(xwininfo -id "$window")
+        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+        [[ $state == *IsViewable* && $extents == *=* ]] && break
+    fi
     window=
     sleep 0.1
 done
-[ -n "$window" ] || { echo "the window did not show in its frame" >&2; exit 1; }
+if [ -z "$window" ]; then
+    echo "the window did not show in its frame" >&2
+    cat "$work/program.log" "$work/openbox.log" >&2
+    exit 1
+fi
 sleep 1 # let the frame and the controls paint
 
 info=$(xwininfo -id "$window")
@@ -50,7 +61,7 @@ x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
 y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
 w=$(awk '/Width:/ { print $2 }' <<<"$info")
 h=$(awk '/Height:/ { print $2 }' <<<"$info")
-read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r l r t b <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
 left=$((x - l)) top=$((y - t)) width=$((w + l + r)) height=$((h + t + b))
 echo "frame ${width}x${height} at ${left},${top}; client ${w}x${h} at ${x},${y}"
 
