@@ -11,6 +11,7 @@
 #include "ui/controls/TTimer.h"
 #include "ui/handler_dispatch.h"
 #include "ui/outer_frame.h"
+#include "ui/site_visit.h"
 
 #include <QCloseEvent>
 
@@ -146,7 +147,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 
 void TForm1::ComboBox4Change(QObject* /*Sender*/) { Timer2->SetEnabled(true); }
 
-void TForm1::SpeedButton1Click(QObject* /*Sender*/) {}
+void TForm1::SpeedButton1Click(QObject* /*Sender*/) { GreetAndOpenSite(this); }
 
 void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Timer2->SetEnabled(false);
