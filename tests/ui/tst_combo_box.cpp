@@ -5,6 +5,7 @@
 // Texts with marks: [..] is the selected part, | the caret; a text without
 // marks has the caret at its end and nothing selected.
 
+#include "box_closer.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/combo_arrow_step.h"
 #include "ui/controls/combo_completion.h"
@@ -203,25 +204,7 @@ QAction* MenuAction(QMenu& menu, const QString& caption) {
     return nullptr;
 }
 
-// Closes each failure box once it is up and keeps its text.
-class BoxCloser : public QObject {
-public:
-    BoxCloser() {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_ << box->text();
-                box->close();
-            }
-        });
-        poll_.start();
-    }
-    QStringList Texts() const { return texts_; }
-
-private:
-    QTimer poll_;
-    QStringList texts_;
-};
+using test::BoxCloser;
 
 } // namespace
 

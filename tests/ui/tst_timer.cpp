@@ -2,6 +2,7 @@
 // and destruction cancel it, the handler's own stop makes it one-shot, a
 // refused system timer fails the arming and leaves the delay stopped.
 
+#include "box_closer.h"
 #include "calc/failures.h"
 #include "ui/controls/TTimer.h"
 
@@ -39,25 +40,7 @@ struct TimerSourceScope {
     ~TimerSourceScope() { ui::TTimer::SetTimerSourceForTesting(nullptr); }
 };
 
-// Closes the failure box once it is up and keeps its text.
-class BoxCloser : public QObject {
-public:
-    BoxCloser() {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_ << box->text();
-                box->close();
-            }
-        });
-        poll_.start();
-    }
-    QStringList Texts() const { return texts_; }
-
-private:
-    QTimer poll_;
-    QStringList texts_;
-};
+using test::BoxCloser;
 
 } // namespace
 
