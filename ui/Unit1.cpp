@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     Timer2 = new TTimer(this, 500);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     SetTabOrder();
+    NameBoxesByCaptions();
     BindHandlers();
 
     RunHandler([this] { FormCreate(this); });
@@ -100,6 +101,20 @@ void TForm1::SetTabOrder() {
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(client_->findChild<QWidget*>(QString::fromUtf8(stops[i - 1]->name)),
                              client_->findChild<QWidget*>(QString::fromUtf8(stops[i]->name)));
+}
+
+// The label becomes the box's buddy, which accessibility clients see as the
+// box's "labelled by" relation; a caption without "&" gets no mnemonic, so
+// the label looks and behaves as before. The caption is also the box's
+// accessible name, which names an edit box everywhere; Qt names a combo box
+// on AT-SPI by its text and leaves the caption to the relation.
+void TForm1::NameBoxesByCaptions() {
+    for (const CaptionDefinition& caption : Form1Captions()) {
+        auto* box = client_->findChild<QWidget*>(QString::fromUtf8(caption.box));
+        auto* label = client_->findChild<TLabel*>(QString::fromUtf8(caption.label));
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
 }
 
 void TForm1::BindHandlers() {

@@ -69,6 +69,8 @@ private:
     Control* Place(const char* name);
     void BindHandlers();
     void SetTabOrder();
+    // Each box named by its caption for accessibility clients; nothing visible changes.
+    void NameBoxesByCaptions();
 
     QWidget* client_;
 };

@@ -59,6 +59,15 @@ const std::vector<ComponentDefinition>& Form1Components() {
     return components;
 }
 
+const std::vector<CaptionDefinition>& Form1Captions() {
+    static const std::vector<CaptionDefinition> captions = {
+        {"ComboBox1", "Label1"}, {"ComboBox2", "Label2"}, {"ComboBox3", "Label3"},
+        {"ComboBox4", "Label4"}, {"ComboBox5", "Label5"}, {"Edit1", "Label7"},
+        {"ComboBox6", "Label6"}, {"Edit2", "Label8"},
+    };
+    return captions;
+}
+
 const ComponentDefinition& Form1Component(std::string_view name) {
     const auto& components = Form1Components();
     const auto row = std::find_if(components.begin(), components.end(),

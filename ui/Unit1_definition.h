@@ -37,6 +37,17 @@ const FormDefinition& Form1Definition();
 // timers have no row: all they have is their fixed 500 ms.
 const std::vector<ComponentDefinition>& Form1Components();
 
+// Which label captions which entry or result box: the label beside it, whose
+// text is the box's accessible name, as a screen reader announces it.
+//   ComboBox1..ComboBox5 -> Label1..Label5   Edit1 -> Label7
+//   ComboBox6            -> Label6           Edit2 -> Label8
+struct CaptionDefinition {
+    const char* box;
+    const char* label;
+};
+
+const std::vector<CaptionDefinition>& Form1Captions();
+
 // The row of a component; a name without a row is a programming error.
 const ComponentDefinition& Form1Component(std::string_view name);
 
