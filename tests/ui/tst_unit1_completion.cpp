@@ -1,0 +1,196 @@
+// Typing into the combo boxes of the window, with the whole text selected as
+// a user leaves it after a choice: what completes, the list position the
+// handlers then see, and what g, the load-factor rewrite and "Расчет" make of
+// it. Also the two result boxes: g before the first "Расчет", and a text typed
+// into Edit2, which nothing reads.
+
+#include "modal_watch.h"
+#include "unit1_driver.h"
+
+#include "calc/batten_weight.h"
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_setup.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TTimer.h"
+
+#include <QtTest>
+
+using test::Local;
+using test::TypeOver;
+using ui::TForm1;
+
+class TestUnit1Completion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::SetUpApplication(); }
+    void init() { calc::DecimalMark = '.'; }
+    void cleanup() { calc::DecimalMark = '.'; }
+
+    void angleFourThenTwo();
+    void angleBackspaceKeepsCosine();
+    void spacingOneThenFive();
+    void loadFactorOneIsRewritten_data();
+    void loadFactorOneIsRewritten();
+    void loadFactorOneThenBackspace();
+    void loadFactorTypedWithComma();
+    void gBeforeFirstCalculation();
+    void textTypedIntoEdit2IsNeverRead();
+};
+
+void TestUnit1Completion::angleFourThenTwo() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit1, QStringLiteral("10"));
+
+    TypeOver(form.ComboBox6, QStringLiteral("4"));
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("40"));
+    QCOMPARE(form.ComboBox6->lineEdit()->selectedText(), QStringLiteral("0"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), 5);
+    QCOMPARE(calc::CosAlpha, 0.766);
+    QVERIFY(form.Timer1->Enabled());
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("0")); // not before the delay
+    // 10 / 0.766 = 13.054…
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("13.1"));
+
+    // The completed "0" is still selected; g is cleared so that the next one shows.
+    form.Edit2->SetText(QStringLiteral("0"));
+    QTest::keyClick(form.ComboBox6, Qt::Key_2);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("42"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), -1);
+    QCOMPARE(calc::CosAlpha, 0.766);
+    QVERIFY(form.Timer1->Enabled());
+    // Again 10 / 0.766 (with 0.866 it would be 11.5).
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("13.1"));
+}
+
+void TestUnit1Completion::angleBackspaceKeepsCosine() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QVERIFY(test::ChooseFromList(form.ComboBox6, QStringLiteral("45")));
+    QCOMPARE(calc::CosAlpha, 0.707);
+    QTRY_VERIFY(!form.Timer1->Enabled());
+    TypeOver(form.Edit1, QStringLiteral("10"));
+
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    form.ComboBox6->lineEdit()->end(false);
+    QSignalSpy changes(form.ComboBox6, &ui::TComboBox::Change);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Backspace);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("4"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), -1);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(calc::CosAlpha, 0.707);
+    QVERIFY(form.Timer1->Enabled());
+    // 10 / 0.707 = 14.144…
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("14.1"));
+}
+
+void TestUnit1Completion::spacingOneThenFive() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.ComboBox5, QStringLiteral("1"));
+    QCOMPARE(form.ComboBox5->Text(), QStringLiteral("1000"));
+    QCOMPARE(form.ComboBox5->ItemIndex(), 10);
+    QTest::keyClick(form.ComboBox5, Qt::Key_5);
+    QCOMPARE(form.ComboBox5->Text(), QStringLiteral("1500"));
+    QCOMPARE(form.ComboBox5->lineEdit()->selectedText(), QStringLiteral("00"));
+    QCOMPARE(form.ComboBox5->ItemIndex(), 15);
+    // The spacing handles no change: nothing is armed.
+    QVERIFY(!form.Timer1->Enabled());
+    QVERIFY(!form.Timer2->Enabled());
+
+    // 0.032 · 0.1 · 500 · 1.1 / 1.5 = 1.173…
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("1.2"));
+}
+
+void TestUnit1Completion::loadFactorOneIsRewritten_data() {
+    QTest::addColumn<char>("mark");
+    QTest::addRow("point 1.1 stays") << '.';
+    QTest::addRow("comma 1.1 becomes 1,1") << ',';
+}
+
+void TestUnit1Completion::loadFactorOneIsRewritten() {
+    QFETCH(char, mark);
+    calc::DecimalMark = mark;
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.ComboBox4, QStringLiteral("1"));
+    // The first entry that begins with "1" is "1.1", not the entry "1".
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
+    QCOMPARE(form.ComboBox4->lineEdit()->selectedText(), QStringLiteral(".1"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), 0);
+    QVERIFY(form.Timer2->Enabled());
+
+    QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
+    QSignalSpy changes(form.ComboBox4, &ui::TComboBox::Change);
+    QVERIFY(fired.wait(2000));
+    QCOMPARE(form.ComboBox4->Text(), Local("1.1", mark));
+    QVERIFY(!form.Timer2->Enabled());
+    QCOMPARE(changes.count(), 0); // the rewrite is no user change
+}
+
+void TestUnit1Completion::loadFactorOneThenBackspace() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
+    TypeOver(form.ComboBox4, QStringLiteral("1"));
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
+    QTest::keyClick(form.ComboBox4, Qt::Key_Backspace);
+    QCOMPARE(fired.count(), 0); // still within the half second
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), -1);
+
+    QVERIFY(fired.wait(2000));
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1"));
+    // 0.032 · 0.1 · 500 · 1 / 0.35 = 4.571…
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("4.6"));
+}
+
+void TestUnit1Completion::loadFactorTypedWithComma() {
+    calc::DecimalMark = ',';
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
+    TypeOver(form.ComboBox4, QStringLiteral("1,15"));
+    QCOMPARE(fired.count(), 0);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,15"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), -1);
+
+    QVERIFY(fired.wait(2000));
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,15"));
+    // 0.032 · 0.1 · 500 · 1.15 / 0.35 = 5.257…
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("5,3"));
+}
+
+void TestUnit1Completion::gBeforeFirstCalculation() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
+    QCOMPARE(calc::CosAlpha, 0.819);
+    // g from the "0" of Edit1.
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("0.0"));
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("0"));
+}
+
+void TestUnit1Completion::textTypedIntoEdit2IsNeverRead() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit2, QStringLiteral("abc"));
+    // A box would mean that something read the text.
+    test::ModalWatch noBox(test::AnyOf(), [](QWidget* box) { box->close(); });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("abc"));
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("5.8"));
+    QVERIFY(!noBox.Seen());
+}
+
+QTEST_MAIN(TestUnit1Completion)
+#include "tst_unit1_completion.moc"

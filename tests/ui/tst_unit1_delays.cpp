@@ -1,0 +1,120 @@
+// The two half-second delays of the window, timed: a burst of angle choices
+// recomputes g once, "Расчет" during a running countdown does not restart it,
+// and under a comma "Расчет" before the load-factor rewrite fails while the
+// one after it succeeds.
+
+#include "modal_watch.h"
+#include "unit1_driver.h"
+
+#include "calc/batten_weight.h"
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_setup.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TTimer.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QtTest>
+
+using test::TypeOver;
+using ui::TForm1;
+
+class TestUnit1Delays : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::SetUpApplication(); }
+    void init() { calc::DecimalMark = '.'; }
+    void cleanup() { calc::DecimalMark = '.'; }
+
+    void threeAngleChoicesRecomputeOnce();
+    void calculationDuringCountdownDoesNotRestartIt();
+    void calculationBeforeRewriteFailsUnderComma();
+};
+
+void TestUnit1Delays::threeAngleChoicesRecomputeOnce() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit1, QStringLiteral("10"));
+    QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+
+    // "30" -> "35", "40", "45" by the Down key, about 150 ms apart.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    QTest::qWait(150);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    QTest::qWait(150);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    const qint64 lastChoice = clock.elapsed();
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("45"));
+    QCOMPARE(calc::CosAlpha, 0.707);
+    QVERIFY2(lastChoice < 450, qPrintable(QString::number(lastChoice)));
+
+    QVERIFY(shown.wait(2000));
+    const qint64 firedAt = clock.elapsed();
+    // 500 ms after the first choice, not after the last; 10 / 0.707 = 14.144…
+    QVERIFY2(firedAt >= 490 && firedAt < lastChoice + 480, qPrintable(QString::number(firedAt)));
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("14.1"));
+    QVERIFY(!shown.wait(700));
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestUnit1Delays::calculationDuringCountdownDoesNotRestartIt() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "35", cosine 0.819
+    QTest::qWait(300);
+    QElapsedTimer sincePress;
+    sincePress.start();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
+
+    QVERIFY(shown.wait(2000));
+    const qint64 afterPress = sincePress.elapsed();
+    const qint64 afterChange = sinceChange.elapsed();
+    QVERIFY2(afterChange >= 490, qPrintable(QString::number(afterChange)));
+    QVERIFY2(afterPress < 450, qPrintable(QString::number(afterPress)));
+    // From the new g1: 5.0 / 0.819 = 6.105…
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestUnit1Delays::calculationBeforeRewriteFailsUnderComma() {
+    calc::DecimalMark = ',';
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QVERIFY(test::ChooseFromList(form.ComboBox4, QStringLiteral("1.3")));
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.3"));
+    QVERIFY(form.Timer2->Enabled());
+
+    QString text;
+    test::ModalWatch watch(test::AnyOf(), [&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            text = message->text();
+        box->close();
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(watch.Seen());
+    QCOMPARE(text, QStringLiteral("'1.3' is not a valid floating point value."));
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("0"));
+    QVERIFY(!form.Timer1->Enabled());
+
+    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,3"));
+    // 0.032 · 0.1 · 500 · 1.3 / 0.35 = 5.942…; 5.9 / 0.866 = 6.812…
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("5,9"));
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("6,8"));
+}
+
+QTEST_MAIN(TestUnit1Delays)
+#include "tst_unit1_delays.moc"

@@ -1,0 +1,143 @@
+// The site button of the window: a click greets, and every way of closing the
+// greeting opens the site address once, only after the close; a pending g is
+// shown while the greeting is up; a press that is released off the button
+// does nothing. The addresses go to a catcher of this test, never a browser.
+
+#include "modal_watch.h"
+#include "unit1_driver.h"
+
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_setup.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TSpeedButton.h"
+#include "ui/greeting_dialog.h"
+#include "ui/site_address.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using test::ModalWatch;
+using ui::TForm1;
+
+namespace {
+
+enum class Close { OkButton, Enter, Escape, CloseBox };
+
+void CloseGreeting(QWidget* widget, Close how) {
+    auto* dialog = qobject_cast<ui::GreetingDialog*>(widget);
+    switch (how) {
+    case Close::OkButton:
+        if (dialog)
+            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        break;
+    case Close::Enter: QTest::keyClick(widget, Qt::Key_Return); break;
+    case Close::Escape: QTest::keyClick(widget, Qt::Key_Escape); break;
+    case Close::CloseBox: widget->close(); break;
+    }
+}
+
+bool IsGreeting(QWidget* widget) { return qobject_cast<ui::GreetingDialog*>(widget) != nullptr; }
+
+} // namespace
+
+class TestUnit1Site : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::SetUpApplication(); }
+    void init() { calc::DecimalMark = '.'; }
+    void cleanup() { QTRY_VERIFY(QApplication::activeModalWidget() == nullptr); }
+
+    void greetingThenSite_data();
+    void greetingThenSite();
+    void gShownWhileGreetingIsUp();
+    void releasedOffTheButtonDoesNothing();
+};
+
+void TestUnit1Site::greetingThenSite_data() {
+    QTest::addColumn<int>("closing");
+    QTest::addRow("OK") << int(Close::OkButton);
+    QTest::addRow("Enter") << int(Close::Enter);
+    QTest::addRow("Escape") << int(Close::Escape);
+    QTest::addRow("close box") << int(Close::CloseBox);
+}
+
+void TestUnit1Site::greetingThenSite() {
+    QFETCH(int, closing);
+    const auto how = Close(closing);
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    test::UrlCatcher catcher;
+
+    QString title, text;
+    int buttons = 0;
+    int openedBeforeClose = -1;
+    bool mainEnabled = true;
+    ModalWatch watch(IsGreeting, [&](QWidget* widget) {
+        auto* dialog = qobject_cast<ui::GreetingDialog*>(widget);
+        title = dialog->windowTitle();
+        text = dialog->TextLabel()->text();
+        buttons = int(dialog->findChildren<QPushButton*>().size());
+        mainEnabled = form.isEnabled();
+        openedBeforeClose = int(catcher.opened.size());
+        CloseGreeting(widget, how);
+    });
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+
+    QVERIFY(watch.Seen());
+    QCOMPARE(title, QStringLiteral("Вес обрешетки"));
+    QCOMPARE(text, QStringLiteral("Приглашаю к себе."));
+    QCOMPARE(buttons, 1);
+    QVERIFY(!mainEnabled);
+    QCOMPARE(openedBeforeClose, 0);
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(catcher.opened.front(), QUrl(QString::fromLatin1(ui::SiteAddress)));
+    QCOMPARE(catcher.openedWhileBoxUp, 0);
+    QVERIFY(form.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QVERIFY(form.findChild<ui::GreetingDialog*>() == nullptr);
+}
+
+void TestUnit1Site::gShownWhileGreetingIsUp() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    test::UrlCatcher catcher;
+    QString gWhileUp;
+    ModalWatch watch(IsGreeting, [&](QWidget* widget) {
+        (void)QTest::qWaitFor([&] { return form.Edit2->Text() != QStringLiteral("0"); }, 2000);
+        gWhileUp = form.Edit2->Text();
+        CloseGreeting(widget, Close::OkButton);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(watch.Seen());
+    // 5.0 / 0.866 = 5.773…
+    QCOMPARE(gWhileUp, QStringLiteral("5.8"));
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(catcher.openedWhileBoxUp, 0);
+}
+
+void TestUnit1Site::releasedOffTheButtonDoesNothing() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    test::UrlCatcher catcher;
+    QSignalSpy clicks(form.SpeedButton1, &ui::TSpeedButton::Click);
+    ModalWatch noGreeting(test::AnyOf(), [](QWidget* widget) { widget->close(); });
+
+    const QPoint off = form.SpeedButton1->rect().center() + QPoint(0, -60);
+    QTest::mousePress(form.SpeedButton1, Qt::LeftButton, Qt::NoModifier, form.SpeedButton1->rect().center());
+    QTest::mouseMove(form.SpeedButton1, off);
+    QTest::mouseRelease(form.SpeedButton1, Qt::LeftButton, Qt::NoModifier, off);
+    QTest::qWait(100);
+
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!noGreeting.Seen());
+    QVERIFY(catcher.opened.isEmpty());
+    QVERIFY(form.isEnabled());
+}
+
+QTEST_MAIN(TestUnit1Site)
+#include "tst_unit1_site.moc"

@@ -1,0 +1,81 @@
+#pragma once
+// Test help for driving the window Form1 as a user does: showing it active,
+// choosing from an open list, typing over the whole text of a box, and
+// catching the web addresses the site button opens, so that no browser
+// starts.
+
+#include "ui/Unit1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QUrl>
+#include <QtTest>
+
+namespace test {
+
+inline bool ShowActive(ui::TForm1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Opens the list of the box and clicks the entry with this text.
+inline bool ChooseFromList(QComboBox* box, const QString& text) {
+    const int row = box->findText(text);
+    if (row < 0)
+        return false;
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    return true;
+}
+
+// Focuses the box, selects its whole text with Ctrl+A and types `text` over
+// it, key by key; an empty text is typed as Backspace.
+inline void TypeOver(QWidget* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// The number text as the window writes it under a decimal mark.
+inline QString Local(const char* number, char mark) {
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLatin1Char(mark));
+}
+
+// Takes every http and https address opened while it lives, and notes
+// whether a modal box was still up at that moment.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher() {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    }
+    ~UrlCatcher() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    QList<QUrl> opened;
+    int openedWhileBoxUp = 0;
+
+public slots:
+    void open(const QUrl& url) {
+        opened << url;
+        if (QApplication::activeModalWidget() != nullptr)
+            ++openedWhileBoxUp;
+    }
+};
+
+} // namespace test
