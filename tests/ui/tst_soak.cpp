@@ -1,0 +1,114 @@
+// Long use of the window: ten thousand rounds of "Расчет", a change of the
+// roof angle and an entry that is not a number, each failure box closed with
+// its OK button as soon as it is up. The rounds do not wait for the delays:
+// Timer1 stays armed and does its work whenever it falls due, inside a box or
+// between rounds. Afterwards the window is as usable as at the start, both
+// delays are stopped, and (in the sanitizer build) nothing has leaked.
+
+#include "calc/batten_weight.h"
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TTimer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using ui::TForm1;
+
+namespace {
+
+constexpr int kRounds = 10000;
+
+// Clicks OK on every message box that appears, as soon as its own event loop
+// runs, and counts the boxes with the text they showed.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() { qApp->installEventFilter(this); }
+    ~BoxCloser() override { qApp->removeEventFilter(this); }
+
+    int closed = 0;
+    QString lastText;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && box != nullptr) {
+            lastText = box->text();
+            QPointer<QMessageBox> shown(box);
+            QMetaObject::invokeMethod(
+                box,
+                [this, shown] {
+                    if (shown && shown->button(QMessageBox::Ok)) {
+                        QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
+                        ++closed;
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void manyRounds();
+};
+
+void TestSoak::manyRounds() {
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    BoxCloser closer;
+
+    for (int round = 0; round < kRounds; ++round) {
+        // "Расчет" with the start values: 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.028…
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        if (form.Edit1->Text() != QStringLiteral("5.0"))
+            QFAIL(qPrintable(QStringLiteral("round %1: g1 %2").arg(round).arg(form.Edit1->Text())));
+
+        // The roof angle one step down the list (30 -> 35), back up the next round.
+        const bool down = round % 2 == 0;
+        QTest::keyClick(form.ComboBox6, down ? Qt::Key_Down : Qt::Key_Up);
+        if (calc::CosAlpha != (down ? 0.819 : 0.866))
+            QFAIL(qPrintable(QStringLiteral("round %1: cosine %2").arg(round).arg(calc::CosAlpha)));
+
+        // "100x" in the width box: "Расчет" fails with a box; Backspace mends it.
+        QTest::keyClick(form.ComboBox2, Qt::Key_End);
+        QTest::keyClick(form.ComboBox2, Qt::Key_X);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::keyClick(form.ComboBox2, Qt::Key_Backspace);
+        if (closer.closed != round + 1 || form.ComboBox2->Text() != QStringLiteral("100"))
+            QFAIL(qPrintable(QStringLiteral("round %1: %2 boxes closed, width %3")
+                                 .arg(round)
+                                 .arg(closer.closed)
+                                 .arg(form.ComboBox2->Text())));
+
+        // The delays do their work whenever they fall due.
+        QCoreApplication::processEvents();
+    }
+
+    QCOMPARE(closer.lastText, QStringLiteral("'100x' is not a valid floating point value."));
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("30"));
+    QCOMPARE(calc::CosAlpha, 0.866);
+    // The last arming falls due at most 500 ms later; g = 5.0 / 0.866 = 5.773…
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer1->Enabled(), 2000);
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("5.8"));
+    QVERIFY(!form.Timer2->Enabled());
+    QVERIFY(form.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
