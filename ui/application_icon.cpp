@@ -1,13 +1,19 @@
 #include "ui/application_icon.h"
 
-// A resource compiled into a static library is registered only when asked for.
-static void RegisterIconResource() { Q_INIT_RESOURCE(MAINICON); }
+#include <QImage>
+#include <QPixmap>
 
 namespace ui {
 
-QIcon ApplicationIcon() {
-    RegisterIconResource();
-    return QIcon(QStringLiteral(":/MAINICON.xpm"));
-}
+namespace {
+
+// The picture, compiled in as XPM source: read by Qt's own XPM reader
+// straight from the array, without the image-format plugins (and the
+// libraries behind them) that reading it as a file would load and ask first.
+#include "ui/MAINICON.xpm"
+
+} // namespace
+
+QIcon ApplicationIcon() { return QIcon(QPixmap::fromImage(QImage(MAINICON_xpm))); }
 
 } // namespace ui
