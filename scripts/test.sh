@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything into build/ with warnings as errors and runs the whole
-# test suite through ctest.
+# test suite through ctest; then again in build-asan/ with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, where any report fails the
+# test that raised it (the smoke tests' programs included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -10,6 +12,16 @@ bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --timeout 600
+
+# The sanitizers stop a process at its first report (UBSan through
+# -fno-sanitize-recover); leaks are checked at every exit. Leaks that belong
+# to uninstrumented third-party libraries are listed in tests/lsan.supp.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DBW_SANITIZE=ON
+cmake --build build-asan --parallel "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure --timeout 900
 
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
