@@ -6,12 +6,14 @@
 // texts of the controls are read back as a user could, selected with Ctrl+A
 // and copied with Ctrl+C into the CLIPBOARD selection.
 //
-// Decimal mark ".": the program runs under LC_ALL=C.UTF-8.
+// The program runs under LC_ALL=C.UTF-8 (decimal mark "."), or under the
+// locale that BW_SMOKE_LOCALE names (ru_RU.UTF-8: decimal mark ",").
 
 #include "x_clipboard.h"
 #include "x_display.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -82,6 +84,11 @@ private:
     QProcessEnvironment environment_;
     QString main_;
     QString lastText_; // the last text read, for the failure messages
+    QChar mark_;       // the decimal mark of the program's locale
+    // A number text as the program writes it.
+    QString Local(const char* number) const {
+        return QString::fromLatin1(number).replace(QLatin1Char('.'), mark_);
+    }
     std::unique_ptr<XClipboard> clipboard_;
     std::unique_ptr<QTemporaryDir> work_;
 };
@@ -108,7 +115,10 @@ void TestSmokeRun::initTestCase() {
 
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert("DISPLAY", QString::fromLatin1(display_));
-    environment_.insert("LC_ALL", "C.UTF-8");
+    const QString locale = qEnvironmentVariable("BW_SMOKE_LOCALE", QStringLiteral("C.UTF-8"));
+    environment_.insert("LC_ALL", locale);
+    mark_ = locale.startsWith(QLatin1String("C.")) ? QChar('.')
+                                                   : QLocale(locale.section('.', 0, 0)).decimalPoint().front();
     environment_.remove("QT_QPA_PLATFORM");
     environment_.remove("WAYLAND_DISPLAY");
 
@@ -265,23 +275,23 @@ bool TestSmokeRun::ChooseFromList(const QRect& control, int row, int rows) {
 void TestSmokeRun::typicalRun() {
     // 1, 2: "Расчет"; g1 = 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.028…, g = 5.0 / 0.866 = 5.773…
     Click(kButton1.center());
-    QVERIFY2(WaitForText(kEdit1, "5.0", 3000), qPrintable(lastText_));
-    QVERIFY2(WaitForText(kEdit2, "5.8", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit1, Local("5.0"), 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit2, Local("5.8"), 3000), qPrintable(lastText_));
 
     // 3, 4: "45" (row 6 of 15 … 55) from the open list; 5.0 / 0.707 = 7.072…
     QVERIFY(ChooseFromList(kComboBox6, 6, 9));
     QVERIFY2(WaitForText(kComboBox6, "45", 3000), qPrintable(lastText_));
-    QVERIFY2(WaitForText(kEdit2, "7.1", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit2, Local("7.1"), 3000), qPrintable(lastText_));
 
-    // 5, 6: "1.3" (row 2 of 1.1, 1.2, 1.3, 1); its rewrite writes the same text.
+    // 5, 6: "1.3" (row 2 of 1.1, 1.2, 1.3, 1), rewritten in the locale's form.
     QVERIFY(ChooseFromList(kComboBox4, 2, 4));
-    QVERIFY2(WaitForText(kComboBox4, "1.3", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kComboBox4, Local("1.3"), 3000), qPrintable(lastText_));
     QTest::qWait(600);
 
     // 7, 8: g1 = 0.032 · 0.1 · 500 · 1.3 / 0.35 = 5.942…, g = 5.9 / 0.707 = 8.345…
     Click(kButton1.center());
-    QVERIFY2(WaitForText(kEdit1, "5.9", 3000), qPrintable(lastText_));
-    QVERIFY2(WaitForText(kEdit2, "8.3", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit1, Local("5.9"), 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit2, Local("8.3"), 3000), qPrintable(lastText_));
 }
 
 void TestSmokeRun::completion() {
@@ -289,7 +299,7 @@ void TestSmokeRun::completion() {
     Click(TextPoint(kComboBox6));
     Keys({"ctrl+a", "4"});
     QVERIFY2(WaitForText(kComboBox6, "40", 3000), qPrintable(lastText_));
-    QVERIFY2(WaitForText(kEdit2, "7.7", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit2, Local("7.7"), 3000), qPrintable(lastText_));
     // "4" again leaves "40" with the "0" selected, which "2" replaces.
     Click(TextPoint(kComboBox6));
     Keys({"ctrl+a", "4", "2"});
@@ -306,15 +316,27 @@ void TestSmokeRun::completion() {
     // which stays after the half second and is what "Расчет" uses.
     Click(TextPoint(kComboBox4));
     Keys({"ctrl+a", "1"});
-    QVERIFY2(WaitForText(kComboBox4, "1.1", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kComboBox4, Local("1.1"), 3000), qPrintable(lastText_));
     QTest::qWait(600);
     Keys({"ctrl+a", "1", "BackSpace"});
     QTest::qWait(700);
     QVERIFY2(WaitForText(kComboBox4, "1", 3000), qPrintable(lastText_));
     // g1 = 0.032 · 0.1 · 500 · 1 / 1.5 = 1.066…, g = 1.1 / 0.766 = 1.436…
     Click(kButton1.center());
-    QVERIFY2(WaitForText(kEdit1, "1.1", 3000), qPrintable(lastText_));
-    QVERIFY2(WaitForText(kEdit2, "1.4", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit1, Local("1.1"), 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit2, Local("1.4"), 3000), qPrintable(lastText_));
+    if (mark_ != QLatin1Char(','))
+        return;
+
+    // "1,15" typed without a pause: the "," replaces the completed ".1", and
+    // the text stays. g1 = 0.032 · 0.1 · 500 · 1.15 / 1.5 = 1.226…
+    Click(TextPoint(kComboBox4));
+    Keys({"ctrl+a"});
+    Type(QStringLiteral("1,15"));
+    QTest::qWait(700);
+    QVERIFY2(WaitForText(kComboBox4, "1,15", 3000), qPrintable(lastText_));
+    Click(kButton1.center());
+    QVERIFY2(WaitForText(kEdit1, "1,2", 3000), qPrintable(lastText_));
 }
 
 void TestSmokeRun::failureBoxClosedWithEnter() {
@@ -340,15 +362,16 @@ void TestSmokeRun::failureBoxClosedWithEnter() {
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(box), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(Xdo({"getwindowfocus"}), main_, 5000);
     QCOMPARE(VisibleWindows(), QStringList{main_});
-    QVERIFY2(WaitForText(kEdit1, "1.1", 3000), qPrintable(lastText_)); // kept
+    const bool comma = mark_ == QLatin1Char(',');
+    QVERIFY2(WaitForText(kEdit1, comma ? "1,2" : "1.1", 3000), qPrintable(lastText_)); // kept
 
     // The window takes input again: hб "40" (completed from "4"), and
-    // g1 = 0.04 · 0.1 · 500 · 1 / 1.5 = 1.333…
+    // g1 = 0.04 · 0.1 · 500 · 1 / 1.5 = 1.333… (with 1.15: 1.533…)
     Click(TextPoint(kComboBox1));
     Keys({"ctrl+a", "4"});
     QVERIFY2(WaitForText(kComboBox1, "40", 3000), qPrintable(lastText_));
     Click(kButton1.center());
-    QVERIFY2(WaitForText(kEdit1, "1.3", 3000), qPrintable(lastText_));
+    QVERIFY2(WaitForText(kEdit1, comma ? "1,5" : "1.3", 3000), qPrintable(lastText_));
 }
 
 QTEST_GUILESS_MAIN(TestSmokeRun)
