@@ -5,6 +5,7 @@
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "ui/Unit1.h"
+#include "ui/app_id.h"
 #include "ui/application_icon.h"
 #include "ui/application_setup.h"
 #include "ui/controls/TComboBox.h"
@@ -45,7 +46,8 @@ private slots:
 
 void TestUnit1StartUp::applicationTitle() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Вес обрешетки"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("batten-weight"));
+    // The name of the installed desktop entry, without ".desktop".
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(ui::AppId));
     TForm1 form;
     QCOMPARE(form.windowTitle(), QGuiApplication::applicationDisplayName());
 }

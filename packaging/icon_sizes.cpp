@@ -1,0 +1,58 @@
+// Build-time tool: the program's icon at the sizes of the desktop's icon
+// theme, from the one 32 x 32 picture.
+//
+//   icon_sizes <source image> <output folder> <name> <size>...
+//     -> <output folder>/<size>x<size>/<name>.png for each size
+//
+// Every pixel of a size takes the colour of the source pixel under its
+// centre (nearest neighbour), so no colour is ever mixed and the picture
+// stays as sharp as the original: 16 keeps every second pixel, and 64, 128
+// and 256 make each source pixel a square of 2, 4 and 8 pixels. 22, 24 and 48
+// are no whole ratio of 32; there some rows and columns of the picture come
+// out one pixel wider than the others. Exit code 1 with a message on stderr
+// when the source cannot be read or a file cannot be written.
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+QImage ScaledNearest(const QImage& source, int size) {
+    QImage result(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            result.setPixel(x, y, source.pixel((2 * x + 1) * source.width() / (2 * size),
+                                               (2 * y + 1) * source.height() / (2 * size)));
+    return result;
+}
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "icon_sizes: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 5)
+        return Fail(QStringLiteral("usage: icon_sizes <source> <output folder> <name> <size>..."));
+    const QImage source = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull())
+        return Fail(QStringLiteral("cannot read %1").arg(QString::fromLocal8Bit(argv[1])));
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    for (int i = 4; i < argc; ++i) {
+        bool ok = false;
+        const int size = QString::fromLatin1(argv[i]).toInt(&ok);
+        if (!ok || size < 1 || size > 1024)
+            return Fail(QStringLiteral("not an icon size: %1").arg(QString::fromLatin1(argv[i])));
+        const QString folder = QStringLiteral("%1x%1").arg(size);
+        const QString file = output.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (!output.mkpath(folder) || !ScaledNearest(source, size).save(file, "PNG"))
+            return Fail(QStringLiteral("cannot write %1").arg(file));
+    }
+    return 0;
+}
