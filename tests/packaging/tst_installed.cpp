@@ -1,0 +1,154 @@
+// The staging tree of cmake --install, as a desktop reads it: the program in
+// bin/, its desktop entry and AppStream record named by the desktop id that
+// the program announces at start-up, and its icon at every size of the icon
+// theme, made from MAINICON without blur.
+
+#include "ui/app_id.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString kAppId = QString::fromLatin1(ui::AppId);
+
+QString Installed(const QString& path) { return QStringLiteral(BW_INSTALLED "/") + path; }
+
+QString Data(const QString& path) { return Installed(QStringLiteral(BW_DATADIR "/") + path); }
+
+// key=value lines of the [Desktop Entry] group.
+QMap<QString, QString> DesktopEntry(const QString& file) {
+    QFile in(file);
+    QMap<QString, QString> entry;
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    bool inGroup = false;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inGroup && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
+            entry.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    }
+    return entry;
+}
+
+QImage Source() {
+    return QImage(QStringLiteral(BW_ICON_SOURCE)).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestInstalled : public QObject {
+    Q_OBJECT
+
+private slots:
+    void program();
+    void desktopEntry_data();
+    void desktopEntry();
+    void appStreamRecord_data();
+    void appStreamRecord();
+    void icon_data();
+    void icon();
+};
+
+void TestInstalled::program() {
+    const QFileInfo program(Installed(QStringLiteral(BW_BINDIR "/batten-weight")));
+    QVERIFY2(program.isFile(), qPrintable(program.filePath()));
+    QVERIFY(program.isExecutable());
+}
+
+void TestInstalled::desktopEntry_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Type") << "Type" << "Application";
+    QTest::newRow("Name[ru] Вес обрешетки") << "Name[ru]" << "Вес обрешетки";
+    QTest::newRow("Name Batten Weight") << "Name" << "Batten Weight";
+    QTest::newRow("Exec batten-weight") << "Exec" << "batten-weight";
+    QTest::newRow("Icon is the desktop id") << "Icon" << kAppId;
+    QTest::newRow("Terminal") << "Terminal" << "false";
+    QTest::newRow("Categories") << "Categories" << "Science;Engineering;";
+    // Qt's X11 windows carry the program's name as their WM_CLASS.
+    QTest::newRow("StartupWMClass") << "StartupWMClass" << "batten-weight";
+}
+
+// The entry is named by the id the program announces as its desktop file name.
+void TestInstalled::desktopEntry() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString file = Data(QStringLiteral("applications/%1.desktop").arg(kAppId));
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    const auto entry = DesktopEntry(file);
+    QCOMPARE(entry.value(key), value);
+    QVERIFY(!entry.value(QStringLiteral("Comment")).isEmpty());
+    QVERIFY(!entry.value(QStringLiteral("Comment[ru]")).isEmpty());
+}
+
+void TestInstalled::appStreamRecord_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("language"); // xml:lang; empty: none
+    QTest::addColumn<QString>("text");
+    QTest::newRow("id") << "id" << "" << kAppId;
+    QTest::newRow("launchable") << "launchable" << "" << kAppId + ".desktop";
+    QTest::newRow("name ru") << "name" << "ru" << "Вес обрешетки";
+    QTest::newRow("name") << "name" << "" << "Batten Weight";
+    QTest::newRow("binary") << "binary" << "" << "batten-weight";
+    QTest::newRow("metadata licence") << "metadata_license" << "" << "CC0-1.0";
+}
+
+void TestInstalled::appStreamRecord() {
+    QFETCH(QString, element);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFile file(Data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId)));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader xml(&file);
+    QStringList found;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == element &&
+            xml.attributes().value(QStringLiteral("xml:lang")) == language)
+            found << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(found, QStringList{text});
+}
+
+void TestInstalled::icon_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(size))) << size;
+}
+
+// No blur: every pixel is one of the picture's own colours, all opaque; at a
+// whole multiple of 32 each pixel of MAINICON is a square of one colour.
+void TestInstalled::icon() {
+    QFETCH(int, size);
+    const QImage source = Source();
+    QCOMPARE(source.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(source.pixel(x, y));
+
+    const QString file = Data(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+    const QImage icon = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!icon.isNull(), qPrintable(file));
+    QCOMPARE(icon.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), 255);
+            QVERIFY2(colours.contains(pixel), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            if (size % 32 == 0)
+                QCOMPARE(pixel, source.pixel(x * 32 / size, y * 32 / size));
+        }
+}
+
+QTEST_GUILESS_MAIN(TestInstalled)
+#include "tst_installed.moc"
