@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the calculator into build-package/: a release
+# build installed under /usr, with the dependencies that dpkg-shlibdeps
+# computes from the libraries the program links. Install it with
+#   sudo apt install ./build-package/batten-weight_<version>_<arch>.deb
+# Extra arguments go to the configure step, e.g. -DBW_SITE_ADDRESS=https://www.example.com/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+build=build-package
+# Only the program and its desktop files go into the package: they are built
+# here, and cpack's install step does not build every target (the test
+# suites too) first.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@"
+cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons
+(cd "$build" && cpack -G DEB)
+ls "$build"/*.deb
