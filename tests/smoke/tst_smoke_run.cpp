@@ -66,6 +66,7 @@ private slots:
 private:
     QString Xdo(const QStringList& arguments);
     QStringList VisibleWindows();
+    QStringList TitledWindows();
     QRect Geometry(const QString& window);
     void Click(const QPoint& inWindow);
     void ClickAbsolute(const QPoint& onScreen);
@@ -149,7 +150,7 @@ void TestSmokeRun::initTestCase() {
 void TestSmokeRun::cleanupTestCase() {
     if (program_.state() != QProcess::NotRunning && !main_.isEmpty()) {
         // A box left up by a failed check is closed first.
-        for (int i = 0; i < 3 && VisibleWindows().size() > 1; ++i) {
+        for (int i = 0; i < 3 && TitledWindows().size() > 1; ++i) {
             Keys({"Escape"});
             QTest::qWait(200);
         }
@@ -191,6 +192,15 @@ QString TestSmokeRun::Xdo(const QStringList& arguments) {
 QStringList TestSmokeRun::VisibleWindows() {
     return Xdo({"search", "--onlyvisible", "--class", "batten-weight"})
         .split('\n', Qt::SkipEmptyParts);
+}
+
+// Of those, the ones with the application title (not an open list or a hint).
+QStringList TestSmokeRun::TitledWindows() {
+    QStringList titled;
+    for (const QString& window : VisibleWindows())
+        if (Xdo({"getwindowname", window}) == kTitle)
+            titled << window;
+    return titled;
 }
 
 QRect TestSmokeRun::Geometry(const QString& window) {
@@ -345,23 +355,23 @@ void TestSmokeRun::failureBoxClosedWithEnter() {
     Type(QStringLiteral("abc"));
     QVERIFY2(WaitForText(kComboBox1, "abc", 3000), qPrintable(lastText_));
 
-    const QStringList before = VisibleWindows();
     Click(kButton1.center());
-    const QString box = WaitForNewWindow(before, 5000);
-    QVERIFY2(!box.isEmpty(), "no failure box");
-    QCOMPARE(Xdo({"getwindowname", box}), kTitle);
-    QCOMPARE(VisibleWindows().size(), 2); // one box
+    QStringList titled;
+    QTRY_COMPARE_WITH_TIMEOUT((titled = TitledWindows()).size(), 2, 5000); // one box
+    titled.removeAll(main_);
+    QCOMPARE(titled.size(), 1);
+    const QString box = titled.front();
     QTRY_COMPARE_WITH_TIMEOUT(Xdo({"getwindowfocus"}), box, 5000);
     // The main window takes no input while the box is up: a click on
     // "Расчет" neither closes the box nor opens a second one.
     Click(kButton1.center());
     QTest::qWait(200);
-    QCOMPARE(VisibleWindows().size(), 2);
+    QCOMPARE(TitledWindows().size(), 2);
 
     Keys({"Return"});
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindows().contains(box), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(Xdo({"getwindowfocus"}), main_, 5000);
-    QCOMPARE(VisibleWindows(), QStringList{main_});
+    QCOMPARE(TitledWindows(), QStringList{main_});
     const bool comma = mark_ == QLatin1Char(',');
     QVERIFY2(WaitForText(kEdit1, comma ? "1,2" : "1.1", 3000), qPrintable(lastText_)); // kept
 
