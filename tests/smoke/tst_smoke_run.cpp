@@ -62,6 +62,8 @@ private slots:
     void typicalRun();
     void completion();
     void failureBoxClosedWithEnter();
+    void everyFailureShowsOneBox_data();
+    void everyFailureShowsOneBox();
 
 private:
     QString Xdo(const QStringList& arguments);
@@ -76,6 +78,7 @@ private:
     bool WaitForText(const QRect& control, const QString& expected, int timeoutMs);
     QString WaitForNewWindow(const QStringList& known, int timeoutMs);
     bool ChooseFromList(const QRect& control, int row, int rows);
+    void TypeInto(const QRect& control, const QString& text);
 
     QProcess server_;
     QProcess manager_;
@@ -268,11 +271,28 @@ QString TestSmokeRun::WaitForNewWindow(const QStringList& known, int timeoutMs) 
 // `row` of the `rows` it holds.
 bool TestSmokeRun::ChooseFromList(const QRect& control, int row, int rows) {
     const QStringList before = VisibleWindows();
+    const QRect onScreen = control.translated(Geometry(main_).topLeft());
     Click(ArrowPoint(control));
-    const QString list = WaitForNewWindow(before, 5000);
+    // The list opens at the box's left edge and at least as wide as the box;
+    // a hint that comes up meanwhile is neither.
+    QString list;
+    QRect area;
+    QElapsedTimer opening;
+    opening.start();
+    while (list.isEmpty() && opening.elapsed() < 5000) {
+        for (const QString& window : VisibleWindows()) {
+            const QRect geometry = Geometry(window);
+            if (!before.contains(window) && qAbs(geometry.left() - onScreen.left()) <= 4 &&
+                geometry.width() >= onScreen.width() - 4) {
+                list = window;
+                area = geometry;
+            }
+        }
+        if (list.isEmpty())
+            QTest::qWait(30);
+    }
     if (list.isEmpty())
         return false;
-    const QRect area = Geometry(list);
     const int y = area.top() + int(area.height() * (row + 0.5) / rows);
     ClickAbsolute(QPoint(area.left() + area.width() / 2, y));
     QElapsedTimer clock;
@@ -280,6 +300,16 @@ bool TestSmokeRun::ChooseFromList(const QRect& control, int row, int rows) {
     while (VisibleWindows().contains(list) && clock.elapsed() < 5000)
         QTest::qWait(30);
     return !VisibleWindows().contains(list);
+}
+
+// Replaces the whole text of the box by `text`, typed key by key.
+void TestSmokeRun::TypeInto(const QRect& control, const QString& text) {
+    Click(TextPoint(control));
+    Keys({"ctrl+a"});
+    if (text.isEmpty())
+        Keys({"BackSpace"});
+    else
+        Type(text);
 }
 
 void TestSmokeRun::typicalRun() {
@@ -382,6 +412,52 @@ void TestSmokeRun::failureBoxClosedWithEnter() {
     QVERIFY2(WaitForText(kComboBox1, "40", 3000), qPrintable(lastText_));
     Click(kButton1.center());
     QVERIFY2(WaitForText(kEdit1, comma ? "1,5" : "1.3", 3000), qPrintable(lastText_));
+}
+
+void TestSmokeRun::everyFailureShowsOneBox_data() {
+    QTest::addColumn<QStringList>("entries"); // "box=text"; the others as left before
+    QTest::addRow("hб ''") << QStringList{"1="};
+    QTest::addRow("hб 'abc', Sб 'xyz'") << QStringList{"1=abc", "5=xyz"};
+    QTest::addRow("Sб '0'") << QStringList{"5=0"};
+    QTest::addRow("hб '0', Sб '0'") << QStringList{"1=0", "5=0"};
+    QTest::addRow("p '1e309'") << QStringList{"3=1e309"};
+    QTest::addRow("hб '1e312'") << QStringList{"1=1e312"};
+    QTest::addRow("hб '1e300', bб '1e300'") << QStringList{"1=1e300", "2=1e300"};
+}
+
+// Each failure of "Расчет": one box with the application title, closed with
+// Enter, and the window given the focus back. The texts of the boxes are
+// checked by the window suites; here the boxes come from real key presses.
+void TestSmokeRun::everyFailureShowsOneBox() {
+    QFETCH(QStringList, entries);
+    if (mark_ != QLatin1Char('.'))
+        QSKIP("the failures are the same under either mark");
+    const QMap<QString, QRect> boxes = {{"1", kComboBox1}, {"2", QRect(184, 56, 81, 21)},
+                                        {"3", QRect(184, 88, 81, 21)}, {"5", kComboBox5}};
+    for (const QString& entry : entries) {
+        const QRect control = boxes.value(entry.section('=', 0, 0));
+        TypeInto(control, entry.section('=', 1));
+    }
+    Click(kButton1.center());
+    QStringList titled;
+    QTRY_COMPARE_WITH_TIMEOUT((titled = TitledWindows()).size(), 2, 5000);
+    titled.removeAll(main_);
+    QCOMPARE(titled.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Xdo({"getwindowfocus"}), titled.front(), 5000);
+    Keys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(TitledWindows(), QStringList{main_}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Xdo({"getwindowfocus"}), main_, 5000);
+
+    // The entries back as the earlier steps left them (hб 40, bб 100,
+    // p 500, Sб 1500), each completed from its first digits.
+    const QMap<QString, QString> restore = {{"1", "4"}, {"2", "1"}, {"3", "5"}, {"5", "15"}};
+    for (const QString& entry : entries) {
+        const QString name = entry.section('=', 0, 0);
+        TypeInto(boxes.value(name), restore.value(name));
+    }
+    // g1 = 0.04 · 0.1 · 500 · 1 / 1.5 = 1.333…
+    Click(kButton1.center());
+    QVERIFY2(WaitForText(kEdit1, "1.3", 3000), qPrintable(lastText_));
 }
 
 QTEST_GUILESS_MAIN(TestSmokeRun)
