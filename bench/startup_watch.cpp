@@ -130,6 +130,12 @@ Run Measure(Display* display, const char* program, int settleMs) {
     return run;
 }
 
+// The program's file name, for the table.
+const char* Name(const char* program) {
+    const char* slash = std::strrchr(program, '/');
+    return slash ? slash + 1 : program;
+}
+
 template <class T>
 T Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -161,7 +167,7 @@ int main(int argc, char* argv[]) {
             const Run run = Measure(display, programs[p], settleMs);
             seconds[p].push_back(run.seconds);
             resident[p].push_back(double(run.residentKb));
-            std::printf("run %2d  %-36s %7.1f ms %7ld kB\n", i + 1, programs[p], run.seconds * 1000,
+            std::printf("run %2d  %-20s %7.1f ms %7ld kB\n", i + 1, Name(programs[p]), run.seconds * 1000,
                         run.residentKb);
         }
 
@@ -171,11 +177,11 @@ int main(int argc, char* argv[]) {
     for (std::size_t p = 0; p < count; ++p) {
         time[p] = Median(seconds[p]);
         memory[p] = Median(resident[p]);
-        std::printf("  %-36s start-up %7.1f ms   resident %7.0f kB\n", programs[p], time[p] * 1000,
+        std::printf("  %-29s start-up %7.1f ms   resident %7.0f kB\n", Name(programs[p]), time[p] * 1000,
                     memory[p]);
     }
     for (std::size_t p = 1; p < count; ++p)
-        std::printf("  ratio to %-27s start-up %7.3f      resident %7.3f\n", programs[p],
+        std::printf("  ratio to %-20s start-up %7.3f      resident %7.3f\n", Name(programs[p]),
                     time[0] / time[p], memory[0] / memory[p]);
     XCloseDisplay(display);
     return 0;

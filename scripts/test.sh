@@ -16,7 +16,10 @@ ctest --test-dir build --output-on-failure --timeout 600
 # The sanitizers stop a process at its first report (UBSan through
 # -fno-sanitize-recover); leaks are checked at every exit. Leaks that belong
 # to uninstrumented third-party libraries are listed in tests/lsan.supp.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DBW_SANITIZE=ON
+# Optimised lightly, with line tables only: a quarter quicker to build than
+# -O2 -g, and the reports still name file and line.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DBW_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
