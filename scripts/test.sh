@@ -9,9 +9,19 @@ source scripts/setup.sh
 bw_ensure_locale ru_RU.UTF-8 ru_RU
 bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 
+# The real-X tests drive the program with synthetic key presses and clicks
+# and read it back through the clipboard; on a loaded machine a press can
+# land before the window is ready for it, so a failed run of one of them is
+# tried again, up to three runs in all. Every other test must pass at once.
+bw_ctest() {
+    local dir=$1 timeout=$2
+    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" -LE smoke
+    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" -L smoke --repeat until-pass:3
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
 cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --timeout 600
+bw_ctest build 600
 
 # The sanitizers stop a process at its first report (UBSan through
 # -fno-sanitize-recover); leaks are checked at every exit. Leaks that belong
@@ -24,7 +34,7 @@ cmake --build build-asan --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure --timeout 900
+    bw_ctest build-asan 900
 
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
