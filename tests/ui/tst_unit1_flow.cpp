@@ -8,34 +8,15 @@
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
+#include "unit1_driver.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QtTest>
 
 using ui::TForm1;
 
-namespace {
-
-// Opens the list of the box and clicks the entry with this text.
-bool ChooseFromList(ui::TComboBox* box, const QString& text) {
-    const int row = box->findText(text);
-    if (row < 0)
-        return false;
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    if (!QTest::qWaitForWindowExposed(view->window()))
-        return false;
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    return true;
-}
-
-QString Local(const char* number, char mark) {
-    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLatin1Char(mark));
-}
-
-} // namespace
+using test::ChooseFromList;
+using test::Local;
 
 class TestUnit1Flow : public QObject {
     Q_OBJECT
