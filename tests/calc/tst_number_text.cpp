@@ -2,6 +2,7 @@
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "extended_value.h"
+#include "tests/locale_check.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -348,14 +349,12 @@ void TestNumberText::readDecimalMarkFromLocale_data() {
 void TestNumberText::readDecimalMarkFromLocale() {
     QFETCH(QByteArray, locale);
     QFETCH(char, mark);
-    if (locale != "C" && locale != "xx_NOWHERE.UTF-8") {
-        const char* saved = std::setlocale(LC_NUMERIC, nullptr);
-        const std::string previous = saved ? saved : "C";
-        const bool installed = std::setlocale(LC_NUMERIC, locale.constData()) != nullptr;
-        std::setlocale(LC_NUMERIC, previous.c_str());
-        if (!installed)
-            QSKIP("locale not installed on this machine");
-    }
+    // The fallback rows prove nothing unless the locale is there (or, for
+    // xx_NOWHERE, is truly absent).
+    if (locale == "xx_NOWHERE.UTF-8")
+        QVERIFY(!test::LocaleInstalled(locale.constData()));
+    else if (!test::LocaleInstalled(locale.constData()))
+        QFAIL(test::MissingLocale(locale.constData()).constData());
     const QByteArray savedAll = qgetenv("LC_ALL");
     const QByteArray savedNumeric = qgetenv("LC_NUMERIC");
     qputenv("LC_ALL", locale);

@@ -11,6 +11,7 @@
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/start_up_failure.h"
+#include "tests/locale_check.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,9 +135,8 @@ void TestUnit1StartUp::localeChangeReadsDecimalMark() {
     QFETCH(QByteArray, locale);
     QFETCH(char, mark);
     const QByteArray saved = qgetenv("LC_ALL");
-    if (std::setlocale(LC_NUMERIC, locale.constData()) == nullptr)
-        QSKIP("locale not installed here");
-    std::setlocale(LC_NUMERIC, "C");
+    if (!test::LocaleInstalled(locale.constData()))
+        QFAIL(test::MissingLocale(locale.constData()).constData());
     qputenv("LC_ALL", locale);
     calc::DecimalMark = mark == ',' ? '.' : ',';
 
