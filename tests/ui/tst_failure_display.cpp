@@ -3,7 +3,9 @@
 // stacked on the first by a delay that fails while the first is up, and the
 // monitor it stands on.
 
+#include "failure_box.h"
 #include "modal_watch.h"
+#include "monitors.h"
 
 #include "calc/failures.h"
 #include "ui/failure_display.h"
@@ -24,66 +26,16 @@
 #include <memory>
 #include <stdexcept>
 
+using test::BoxSeen;
+using test::CentredIn;
+using test::ClickOk;
+using test::IsBox;
+using test::Look;
 using test::ModalWatch;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Вес обрешетки");
-
-// What a step saw of a box while it was up.
-struct BoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::StandardButtons standard;
-    int buttons = 0;
-    bool enabled = false;
-    bool mainEnabled = true;
-    QRect frame;
-    QRect client;
-};
-
-BoxSeen Look(QWidget* widget, const QWidget* main) {
-    BoxSeen seen;
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (!box)
-        return seen;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    seen.format = box->textFormat();
-    seen.standard = box->standardButtons();
-    seen.buttons = int(box->buttons().size());
-    seen.enabled = box->isEnabled();
-    seen.mainEnabled = main ? main->isEnabled() : true;
-    seen.frame = box->frameGeometry();
-    seen.client = box->geometry();
-    return seen;
-}
-
-void ClickOk(QWidget* widget) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box && box->button(QMessageBox::Ok))
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    else
-        widget->close();
-}
-
-// In the middle of the area, to a pixel of rounding: the frame, where the
-// window system tells its size before the box appears (as offscreen does),
-// else the client area (a window manager adds its frame only afterwards).
-bool CentredIn(const QRect& frame, const QRect& client, const QRect& area) {
-    const auto centred = [&](const QRect& r) {
-        return qAbs(r.center().x() - area.center().x()) <= 1 &&
-               qAbs(r.center().y() - area.center().y()) <= 1;
-    };
-    return centred(frame) || centred(client);
-}
-
-bool IsBox(QWidget* widget) {
-    return qobject_cast<QMessageBox*>(widget) != nullptr;
-}
 
 // A plain window standing in for the application's main window, with two
 // entries so that the test can tell where the focus went.
@@ -145,6 +97,7 @@ private:
 
 void tst_failure_display::initTestCase() {
     QApplication::setApplicationDisplayName(kTitle);
+    QVERIFY2(test::MonitorsAsSetUp(), test::MonitorsMessage().constData());
 }
 
 void tst_failure_display::cleanup() {
@@ -470,14 +423,13 @@ void tst_failure_display::scopeGivesWindowsBackWhenBodyFails() {
 void tst_failure_display::boxOnMonitorOfActiveWindow_data() {
     QTest::addColumn<int>("screen");
     QTest::newRow("main on monitor 0") << 0;
-    QTest::newRow("main on monitor 1") << 1;
+    if (test::HasSecondMonitor())
+        QTest::newRow("main on monitor 1") << 1;
 }
 
 void tst_failure_display::boxOnMonitorOfActiveWindow() {
     QFETCH(int, screen);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screen >= screens.size())
-        QSKIP("needs a second monitor (the two-monitor run of this suite)");
     const QRect area = screens[screen]->geometry();
 
     MainWindow main;

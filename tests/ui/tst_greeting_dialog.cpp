@@ -3,6 +3,8 @@
 // opened exactly once and only after it has closed.
 
 #include "modal_watch.h"
+#include "monitors.h"
+#include "url_catcher.h"
 
 #include "calc/failures.h"
 #include "ui/greeting_dialog.h"
@@ -12,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 
+using test::CentredIn;
 using test::ModalWatch;
 
 namespace {
@@ -39,17 +41,6 @@ ui::GreetingDialog* AsGreeting(QWidget* widget) {
 
 bool IsGreeting(QWidget* widget) {
     return AsGreeting(widget) != nullptr;
-}
-
-// In the middle of the area, to a pixel of rounding: the frame, where the
-// window system tells its size before the dialog appears (as offscreen does),
-// else the client area (a window manager adds its frame only afterwards).
-bool CentredIn(const QRect& frame, const QRect& client, const QRect& area) {
-    const auto centred = [&](const QRect& r) {
-        return qAbs(r.center().x() - area.center().x()) <= 1 &&
-               qAbs(r.center().y() - area.center().y()) <= 1;
-    };
-    return centred(frame) || centred(client);
 }
 
 bool AnyGreetingExists() {
@@ -71,24 +62,6 @@ void Close(QWidget* dialog, Closing how) {
     }
 }
 
-// Stands in for the desktop's browser: every address handed to it is counted,
-// with what was on screen at that moment.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-    bool greetingExistedAtOpening = false;
-    bool modalUpAtOpening = false;
-
-public slots:
-    void open(const QUrl& url) {
-        opened << url;
-        greetingExistedAtOpening = greetingExistedAtOpening || AnyGreetingExists();
-        modalUpAtOpening = modalUpAtOpening || QApplication::activeModalWidget() != nullptr;
-    }
-};
-
 struct MainWindow {
     QWidget window;
     QLineEdit* entry = new QLineEdit(&window);
@@ -108,7 +81,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void dialogUnits_data();
     void dialogUnits();
@@ -128,29 +100,27 @@ private slots:
 
 private:
     static void ShowMain(MainWindow& main);
-    UrlCatcher catcher_;
+    // No browser ever starts from this suite; the catcher notes whether a
+    // greeting still existed when the site was opened.
+    test::UrlCatcher catcher_;
+    bool greetingExistedAtOpening_ = false;
 };
 
 void tst_greeting_dialog::initTestCase() {
     QApplication::setApplicationDisplayName(kTitle);
-    // No browser ever starts from this suite.
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher_, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+    QVERIFY2(test::MonitorsAsSetUp(), test::MonitorsMessage().constData());
+    catcher_.noting = [this](const QUrl&) {
+        greetingExistedAtOpening_ = greetingExistedAtOpening_ || AnyGreetingExists();
+    };
 }
 
 void tst_greeting_dialog::init() {
-    catcher_.opened.clear();
-    catcher_.greetingExistedAtOpening = false;
-    catcher_.modalUpAtOpening = false;
+    catcher_.Forget();
+    greetingExistedAtOpening_ = false;
 }
 
 void tst_greeting_dialog::cleanup() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-}
-
-void tst_greeting_dialog::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void tst_greeting_dialog::ShowMain(MainWindow& main) {
@@ -350,8 +320,8 @@ void tst_greeting_dialog::closing() {
     QVERIFY(!watch.TimedOut());
     QCOMPARE(openedWhileUp, 0);
     QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QString::fromLatin1(ui::SiteAddress))});
-    QVERIFY(!catcher_.greetingExistedAtOpening);
-    QVERIFY(!catcher_.modalUpAtOpening);
+    QVERIFY(!greetingExistedAtOpening_);
+    QCOMPARE(catcher_.openedWhileBoxUp, 0);
     QVERIFY(greeting.isNull());
     QVERIFY(main.window.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &main.window);
@@ -447,14 +417,13 @@ void tst_greeting_dialog::onMonitorOfMainWindow_data() {
     QTest::addColumn<int>("screen");  // -1: no main window
     QTest::newRow("no main window") << -1;
     QTest::newRow("main on monitor 0") << 0;
-    QTest::newRow("main on monitor 1") << 1;
+    if (test::HasSecondMonitor())
+        QTest::newRow("main on monitor 1") << 1;
 }
 
 void tst_greeting_dialog::onMonitorOfMainWindow() {
     QFETCH(int, screen);
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screen >= screens.size())
-        QSKIP("needs a second monitor (the two-monitor run of this suite)");
     const QRect area = (screen < 0 ? QGuiApplication::primaryScreen() : screens[screen])->geometry();
 
     MainWindow main;

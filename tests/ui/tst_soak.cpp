@@ -5,6 +5,8 @@
 // between rounds. Afterwards the window is as usable as at the start, both
 // delays are stopped, and (in the sanitizer build) nothing has leaked.
 
+#include "box_closer.h"
+
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
 #include "ui/Unit1.h"
@@ -14,46 +16,14 @@
 #include "ui/controls/TTimer.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QtTest>
 
+using test::BoxCloser;
 using ui::TForm1;
 
 namespace {
 
 constexpr int kRounds = 10000;
-
-// Clicks OK on every message box that appears, as soon as its own event loop
-// runs, and counts the boxes with the text they showed.
-class BoxCloser : public QObject {
-public:
-    BoxCloser() { qApp->installEventFilter(this); }
-    ~BoxCloser() override { qApp->removeEventFilter(this); }
-
-    int closed = 0;
-    QString lastText;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (event->type() == QEvent::Show && box != nullptr) {
-            lastText = box->text();
-            QPointer<QMessageBox> shown(box);
-            QMetaObject::invokeMethod(
-                box,
-                [this, shown] {
-                    if (shown && shown->button(QMessageBox::Ok)) {
-                        QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
-                        ++closed;
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -88,17 +58,18 @@ void TestSoak::manyRounds() {
         QTest::keyClick(form.ComboBox2, Qt::Key_X);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QTest::keyClick(form.ComboBox2, Qt::Key_Backspace);
-        if (closer.closed != round + 1 || form.ComboBox2->Text() != QStringLiteral("100"))
+        if (closer.Closed() != round + 1 || form.ComboBox2->Text() != QStringLiteral("100"))
             QFAIL(qPrintable(QStringLiteral("round %1: %2 boxes closed, width %3")
                                  .arg(round)
-                                 .arg(closer.closed)
+                                 .arg(closer.Closed())
                                  .arg(form.ComboBox2->Text())));
 
         // The delays do their work whenever they fall due.
         QCoreApplication::processEvents();
     }
 
-    QCOMPARE(closer.lastText, QStringLiteral("'100x' is not a valid floating point value."));
+    QCOMPARE(closer.Texts().size(), kRounds);
+    QCOMPARE(closer.Texts().last(), QStringLiteral("'100x' is not a valid floating point value."));
     QCOMPARE(form.ComboBox6->Text(), QStringLiteral("30"));
     QCOMPARE(calc::CosAlpha, 0.866);
     // The last arming falls due at most 500 ms later; g = 5.0 / 0.866 = 5.773…

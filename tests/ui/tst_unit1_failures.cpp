@@ -4,6 +4,7 @@
 // while a box is up and stacks a second box on it, and the window taking
 // input again at once after the last box has closed.
 
+#include "failure_box.h"
 #include "modal_watch.h"
 #include "unit1_driver.h"
 
@@ -21,6 +22,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+using test::BoxSeen;
+using test::BoxText;
+using test::ClickOk;
+using test::IsBox;
+using test::Look;
 using test::ModalWatch;
 using test::TypeOver;
 using ui::TForm1;
@@ -29,46 +35,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Вес обрешетки");
 
-struct BoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool hasOk = false;
-    bool mainEnabled = true;
-};
-
-QString BoxText(QWidget* widget) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    return box ? box->text() : QString();
-}
-
 ModalWatch::Accept BoxSaying(const QString& text) {
     return [text](QWidget* widget) { return BoxText(widget) == text; };
-}
-
-bool IsBox(QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; }
-
-BoxSeen Look(QWidget* widget, const QWidget& main) {
-    BoxSeen seen;
-    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = int(box->buttons().size());
-        seen.hasOk = box->button(QMessageBox::Ok) != nullptr;
-    }
-    seen.mainEnabled = main.isEnabled();
-    return seen;
-}
-
-// Closes the box as a user does, with its OK button.
-void ClickOk(QWidget* widget) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (box && box->button(QMessageBox::Ok))
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    else
-        widget->close();
 }
 
 int Refuse(QObject*, int) { return 0; }
@@ -78,6 +46,43 @@ struct NoTimers {
     ui::TTimer::TimerSource previous = ui::TTimer::SetTimerSourceForTesting(&Refuse);
     ~NoTimers() { ui::TTimer::SetTimerSourceForTesting(previous); }
 };
+
+// What a row of armingRefused has the user do to a control.
+enum class Act { Click, KeyDown, TypeOne };
+
+void Do(QWidget* control, Act act) {
+    switch (act) {
+    case Act::Click: QTest::mouseClick(control, Qt::LeftButton); break;
+    case Act::KeyDown: QTest::keyClick(control, Qt::Key_Down); break;
+    case Act::TypeOne: TypeOver(control, QStringLiteral("1")); break;
+    }
+}
+
+// {"Edit2=…", "ComboBox4=…"} -> the same names with the texts the window shows.
+QStringList Texts(const TForm1& form, const QStringList& names) {
+    QStringList texts;
+    for (const QString& entry : names) {
+        const QString name = entry.section('=', 0, 0);
+        QString text = QStringLiteral("(no such control)");
+        if (const auto* box = form.findChild<ui::TComboBox*>(name))
+            text = box->Text();
+        else if (const auto* edit = form.findChild<ui::TEdit*>(name))
+            text = edit->Text();
+        texts << name + '=' + text;
+    }
+    return texts;
+}
+
+// {"ComboBox6=…"} -> the same boxes with their list positions.
+QStringList Positions(const TForm1& form, const QStringList& names) {
+    QStringList positions;
+    for (const QString& entry : names) {
+        const QString name = entry.section('=', 0, 0);
+        const auto* box = form.findChild<ui::TComboBox*>(name);
+        positions << name + '=' + (box ? QString::number(box->ItemIndex()) : QStringLiteral("(no such box)"));
+    }
+    return positions;
+}
 
 bool Holds(const QWidget* control) {
     const QWidget* focus = QApplication::focusWidget();
@@ -100,9 +105,8 @@ private slots:
     void calculationFailures_data();
     void calculationFailures();
     void badG1ThenAngleChange();
-    void armingFailsOnCalculation();
-    void armingFailsOnAngleChange();
-    void armingFailsOnLoadFactorChange();
+    void armingRefused_data();
+    void armingRefused();
     void delayFiresWhileBoxIsUp();
     void secondBoxOnTheFirst();
 
@@ -215,10 +219,63 @@ void TestUnit1Failures::badG1ThenAngleChange() {
     QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
 }
 
-void TestUnit1Failures::armingFailsOnCalculation() {
+void TestUnit1Failures::armingRefused_data() {
+    QTest::addColumn<char>("mark");
+    QTest::addColumn<QString>("edit1");       // typed into Edit1 first; empty: left at "0"
+    QTest::addColumn<QString>("control");     // the control the user works, focused first
+    QTest::addColumn<int>("act");             // what is done to it while no timer is to be had
+    QTest::addColumn<QString>("delay");       // the delay that this arms
+    QTest::addColumn<QStringList>("shown");   // "Control=text" right after, and 700 ms later
+    QTest::addColumn<QStringList>("positions"); // "Box=list position" right after
+    QTest::addColumn<double>("cosine");       // CosAlpha right after
+    QTest::addColumn<int>("retry");           // the next try, with timers to be had
+    QTest::addColumn<QStringList>("retried"); // "Control=text" right after the retry
+    QTest::addColumn<QString>("result");      // "Control=text" when the delay has done its work
+
+    // g1 = 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.03 is written; g = 5.0 / 0.866 = 5.77 is not.
+    QTest::addRow("Расчет, no Timer1 -> g1 kept, g later 5.8")
+        << '.' << QString() << "Button1" << int(Act::Click) << "Timer1"
+        << QStringList{"Edit1=5.0", "Edit2=0"} << QStringList{} << 0.866
+        << int(Act::Click) << QStringList{} << "Edit2=5.8";
+    // 35 degrees is chosen; the next, 40: g = 10 / 0.766 = 13.054…
+    QTest::addRow("angle 30 -> 35, no Timer1 -> cosine kept, g later 13.1")
+        << '.' << "10" << "ComboBox6" << int(Act::KeyDown) << "Timer1"
+        << QStringList{"ComboBox6=35", "Edit2=0"} << QStringList{"ComboBox6=4"} << 0.819
+        << int(Act::KeyDown) << QStringList{} << "Edit2=13.1";
+    // "1" completes to "1.1", position 0; the next, "1.2", is rewritten as "1,2".
+    QTest::addRow("load factor '1' under comma, no Timer2 -> '1.1' kept, '1,2' later")
+        << ',' << QString() << "ComboBox4" << int(Act::TypeOne) << "Timer2"
+        << QStringList{"ComboBox4=1.1"} << QStringList{"ComboBox4=0"} << 0.866
+        << int(Act::KeyDown) << QStringList{"ComboBox4=1.2"} << "ComboBox4=1,2";
+}
+
+// A delay whose arming the system refuses: the box says so, what the handler
+// did before stays, the delay stays stopped and does nothing later, and the
+// next arming gets its timer.
+void TestUnit1Failures::armingRefused() {
+    QFETCH(char, mark);
+    QFETCH(QString, edit1);
+    QFETCH(QString, control);
+    QFETCH(int, act);
+    QFETCH(QString, delay);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, positions);
+    QFETCH(double, cosine);
+    QFETCH(int, retry);
+    QFETCH(QStringList, retried);
+    QFETCH(QString, result);
+
+    calc::DecimalMark = mark;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
-    form.Button1->setFocus(Qt::MouseFocusReason);
+    if (!edit1.isEmpty())
+        TypeOver(form.Edit1, edit1);
+    auto* worked = form.findChild<QWidget*>(control);
+    auto* timer = form.findChild<ui::TTimer*>(delay);
+    QVERIFY(worked != nullptr);
+    QVERIFY(timer != nullptr);
+    worked->setFocus(Qt::MouseFocusReason);
+
     BoxSeen seen;
     {
         const NoTimers refused;
@@ -226,81 +283,26 @@ void TestUnit1Failures::armingFailsOnCalculation() {
             seen = Look(box, form);
             ClickOk(box);
         });
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        Do(worked, Act(act));
         QVERIFY(watch.Seen());
     }
     QCOMPARE(seen.title, kTitle);
     QCOMPARE(seen.text, QStringLiteral("Not enough timers available."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, 1);
-    QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
-    QVERIFY(!form.Timer1->Enabled());
-    CheckWindowGivenBack(form, form.Button1);
+    QCOMPARE(Texts(form, shown), shown);
+    QCOMPARE(Positions(form, positions), positions);
+    QCOMPARE_EQ(calc::CosAlpha, cosine);
+    QVERIFY(!timer->Enabled());
+    CheckWindowGivenBack(form, worked);
     QTest::qWait(700);
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("0")); // g is not recomputed
+    QCOMPARE(Texts(form, shown), shown); // nothing done later either
 
-    // The next arming gets its timer.
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QVERIFY(form.Timer1->Enabled());
-    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("5.8"));
-}
-
-void TestUnit1Failures::armingFailsOnAngleChange() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
-    TypeOver(form.Edit1, QStringLiteral("10"));
-    form.ComboBox6->setFocus(Qt::MouseFocusReason);
-    BoxSeen seen;
-    {
-        const NoTimers refused;
-        ModalWatch watch(IsBox, [&](QWidget* box) {
-            seen = Look(box, form);
-            ClickOk(box);
-        });
-        QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-        QVERIFY(watch.Seen());
-    }
-    QCOMPARE(seen.text, QStringLiteral("Not enough timers available."));
-    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
-    QCOMPARE(calc::CosAlpha, 0.819);
-    QVERIFY(!form.Timer1->Enabled());
-    CheckWindowGivenBack(form, form.ComboBox6);
-    QTest::qWait(700);
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("0"));
-
-    form.ComboBox6->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    QVERIFY(form.Timer1->Enabled());
-    // 10 / 0.766 = 13.054…
-    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("13.1"));
-}
-
-void TestUnit1Failures::armingFailsOnLoadFactorChange() {
-    calc::DecimalMark = ',';
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
-    BoxSeen seen;
-    {
-        const NoTimers refused;
-        ModalWatch watch(IsBox, [&](QWidget* box) {
-            seen = Look(box, form);
-            ClickOk(box);
-        });
-        TypeOver(form.ComboBox4, QStringLiteral("1")); // completes to "1.1", position 0
-        QVERIFY(watch.Seen());
-    }
-    QCOMPARE(seen.text, QStringLiteral("Not enough timers available."));
-    QCOMPARE(form.ComboBox4->ItemIndex(), 0);
-    QVERIFY(!form.Timer2->Enabled());
-    CheckWindowGivenBack(form, form.ComboBox4);
-    QTest::qWait(700);
-    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1")); // not rewritten
-
-    form.ComboBox4->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.ComboBox4, Qt::Key_Down);
-    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.2"));
-    QVERIFY(form.Timer2->Enabled());
-    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
+    worked->setFocus(Qt::MouseFocusReason);
+    Do(worked, Act(retry));
+    QCOMPARE(Texts(form, retried), retried);
+    QVERIFY(timer->Enabled());
+    QTRY_COMPARE(Texts(form, {result}), QStringList{result});
 }
 
 void TestUnit1Failures::delayFiresWhileBoxIsUp() {

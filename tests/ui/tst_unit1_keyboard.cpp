@@ -8,24 +8,14 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
 #include "modal_watch.h"
+#include "url_catcher.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QtTest>
 
 using ui::TForm1;
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl&) { ++opened; }
-
-public:
-    int opened = 0;
-};
 
 // The control that holds the focus: the combo box, not its inner line edit.
 QString FocusedName(const TForm1& form) {
@@ -104,15 +94,11 @@ void TestUnit1Keyboard::speedButtonNeverFocused() {
     }
     // The click greets; the greeting is closed, and the site it opens then
     // goes to a handler of this test instead of a browser.
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    const test::UrlCatcher catcher;
     test::ModalWatch watch(test::AnyOf(), [](QWidget* greeting) { greeting->close(); });
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(watch.Seen());
-    QCOMPARE(catcher.opened, 1);
+    QCOMPARE(catcher.opened.size(), 1);
     QVERIFY(!form.SpeedButton1->hasFocus());
 }
 

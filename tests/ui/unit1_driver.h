@@ -1,17 +1,17 @@
 #pragma once
 // Test help for driving the window Form1 as a user does: showing it active,
-// choosing from an open list, typing over the whole text of a box, and
-// catching the web addresses the site button opens, so that no browser
-// starts.
+// choosing from an open list and typing over the whole text of a box. The
+// stand-in browser for the site button, UrlCatcher, comes with it
+// (url_catcher.h).
+
+#include "url_catcher.h"
 
 #include "ui/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
-#include <QUrl>
 #include <QtTest>
 
 namespace test {
@@ -51,31 +51,5 @@ inline void TypeOver(QWidget* box, const QString& text) {
 inline QString Local(const char* number, char mark) {
     return QString::fromLatin1(number).replace(QLatin1Char('.'), QLatin1Char(mark));
 }
-
-// Takes every http and https address opened while it lives, and notes
-// whether a modal box was still up at that moment.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    }
-    ~UrlCatcher() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
-    QList<QUrl> opened;
-    int openedWhileBoxUp = 0;
-
-public slots:
-    void open(const QUrl& url) {
-        opened << url;
-        if (QApplication::activeModalWidget() != nullptr)
-            ++openedWhileBoxUp;
-    }
-};
 
 } // namespace test
