@@ -44,6 +44,10 @@ private slots:
     void init();
 
     void workedExample();
+    void g1Exact_data();
+    void g1Exact();
+    void gExact_data();
+    void gExact();
     void g1Text_data();
     void g1Text();
     void gByAngle_data();
@@ -65,15 +69,69 @@ void TestBattenWeight::init() {
     DecimalMark = '.';
 }
 
+// Bit for bit: each field, 32 / 1000 rounded to extended and then to double,
+// lands on the double nearest to 0.032 (and so on), and g1 on the double
+// nearest to 5.028571428571429.
 void TestBattenWeight::workedExample() {
     const BattenInputs in = Read(Entries{});
-    QCOMPARE(in.Height, 0.032);
-    QCOMPARE(in.Width, 0.1);
-    QCOMPARE(in.Density, 500.0);
-    QCOMPARE(in.LoadFactor, 1.1);
-    QCOMPARE(in.Spacing, 0.35);
-    QCOMPARE(CalcG1(in), 5.028571428571429);
+    QCOMPARE(Bits(in.Height), Bits(0.032));
+    QCOMPARE(Bits(in.Width), Bits(0.1));
+    QCOMPARE(Bits(in.Density), Bits(500.0));
+    QCOMPARE(Bits(in.LoadFactor), Bits(1.1));
+    QCOMPARE(Bits(in.Spacing), Bits(0.35));
+    QCOMPARE(Bits(CalcG1(in)), Bits(5.028571428571429));
+    QCOMPARE(Bits(CalcG1(in)), Bits(0x1.41d41d41d41d5p+2));
     QCOMPARE(G1Text(Entries{}), QString("5.0"));
+}
+
+// g1 to the last bit. The values were worked out in exact fractions, every
+// step rounded as the model rounds it (the fields to double after the
+// division by 1000 in extended; the three products and the division to a
+// 64-bit significand; g1 to 53 bits; nearest, ties to even). Some rows sit
+// where a step rounded to 53 bits instead of 64 moves the last bit of g1;
+// those are named by the step.
+void TestBattenWeight::g1Exact_data() {
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<double>("g1");
+
+    Entries e;
+    QTest::newRow("start values 5.028571428571429") << e << 0x1.41d41d41d41d5p+2;
+    e = {};
+    e.width = "32";
+    // hб·bб in double would give 0x1.9bf0c94a05443p+0.
+    QTest::newRow("hб 32, bб 32: first product") << e << 0x1.9bf0c94a05444p+0;
+    e = {};
+    e.loadFactor = "1.2";
+    // (hб·bб)·p in double would give 0x1.5f15f15f15f16p+2.
+    QTest::newRow("Yf 1.2: second product") << e << 0x1.5f15f15f15f17p+2;
+    e = {};
+    e.loadFactor = "1.3";
+    // ·Yf in double would give 0x1.7c57c57c57c58p+2.
+    QTest::newRow("Yf 1.3: third product") << e << 0x1.7c57c57c57c59p+2;
+    e = {};
+    e.loadFactor = "1";
+    QTest::newRow("Yf 1: 1.6 / 0.35") << e << 0x1.2492492492493p+2;
+    e = {};
+    e.height = "-32";
+    QTest::newRow("negative height") << e << -0x1.41d41d41d41d5p+2;
+    e = {};
+    e.height = "500", e.width = "500", e.density = "1", e.loadFactor = "1", e.spacing = "1000";
+    QTest::newRow("0.5 · 0.5 = 0.25 exactly") << e << 0x1p-2;
+    e = {};
+    e.height = "1000", e.width = "1000", e.density = "1e8", e.loadFactor = "1", e.spacing = "1000";
+    QTest::newRow("1e8 exactly") << e << 0x1.7d784p+26;
+    e = {};
+    e.height = "1e-200", e.width = "1e-200";
+    QTest::newRow("underflow to +0") << e << 0.0;
+    e = {};
+    e.density = "-0";
+    QTest::newRow("density -0 gives -0") << e << -0.0;
+}
+
+void TestBattenWeight::g1Exact() {
+    QFETCH(Entries, entries);
+    QFETCH(double, g1);
+    QCOMPARE(Bits(CalcG1(Read(entries))), Bits(g1));
 }
 
 void TestBattenWeight::g1Text_data() {
@@ -133,6 +191,30 @@ void TestBattenWeight::gByAngle() {
     QFETCH(int, position);
     QFETCH(QString, g);
     QCOMPARE(GText(g1, position), g);
+}
+
+// g to the last bit, from the g1 text: the parsed value divided by the
+// cosine, one rounding to a 64-bit significand, worked out in exact fractions.
+void TestBattenWeight::gExact_data() {
+    QTest::addColumn<QString>("g1");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<Extended>("g");
+    const long double fromStart[] = {
+        0xa.5a1a8043d7b8022p-1L, 0xa.a3677d46cefab91p-1L, 0xb.099b688c266d8a0p-1L,
+        0xb.8c1ebe5fc73e1bdp-1L, 0xc.35c35c35c35c6b3p-1L, 0xd.0e095b92619652dp-1L,
+        0xe.24eefb4af40d402p-1L, 0xf.8d5665203fb3731p-1L, 0x8.b5f714840391965p+0L};
+    for (int p = 0; p < 9; ++p)
+        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << Extended{fromStart[p]};
+    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << Extended{0xd.c3f842379337050p+23L};
+    QTest::newRow("0 at 30 degrees") << "0" << 3 << Extended{0.0L};
+}
+
+void TestBattenWeight::gExact() {
+    QFETCH(QString, g1);
+    QFETCH(int, position);
+    QFETCH(Extended, g);
+    const long double v = ParseEntry(g1.toStdString());
+    QCOMPARE(Bits(CalcG(v, RoofAngleTable(position).value())), Bits(g.value));
 }
 
 void TestBattenWeight::failures_data() {
@@ -284,7 +366,7 @@ void TestBattenWeight::roofAngleTable() {
     QCOMPARE(RoofAngleTable(position), std::optional<double>(cosine));
     QCOMPARE(RoofAngleTable(-1), std::nullopt);
     QCOMPARE(RoofAngleTable(9), std::nullopt);
-    QCOMPARE(CosAlpha, 0.866);
+    QCOMPARE(Bits(CosAlpha), Bits(0.866));
 }
 
 void TestBattenWeight::loadFactorTable_data() {
