@@ -109,6 +109,11 @@ void TestBattenWeight::g1Exact_data() {
     // ·Yf in double would give 0x1.7c57c57c57c58p+2.
     QTest::newRow("Yf 1.3: third product") << e << 0x1.7c57c57c57c59p+2;
     e = {};
+    e.width = "60", e.density = "600", e.loadFactor = "1", e.spacing = "300";
+    // The exact quotient rounded once, straight to 53 bits, would give
+    // 0x1.eb851eb851eb9p+1; every step at 53 bits, 0x1.eb851eb851ebap+1.
+    QTest::newRow("hб 32, bб 60, p 600, Yf 1, Sб 300: the division") << e << 0x1.eb851eb851eb8p+1;
+    e = {};
     e.loadFactor = "1";
     QTest::newRow("Yf 1: 1.6 / 0.35") << e << 0x1.2492492492493p+2;
     e = {};
