@@ -244,6 +244,8 @@ private slots:
     void contextMenuEditsClearThePosition();
 
     // Texts and lists set by the program.
+    void anyLength_data();
+    void anyLength();
     void startsWithNoPositionAlthoughTheTextIsAnEntry();
     void programTextRaisesNoChange();
     void programTextEqualToTheShownOneDoesNothing();
@@ -821,6 +823,30 @@ void TestComboBox::contextMenuEditsClearThePosition() {
     QCOMPARE(f.seen, "35@4 " + Seen(f.box->Text(), -1));
     QCOMPARE(Mark(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), -1);
+}
+
+void TestComboBox::anyLength_data() {
+    QTest::addColumn<int>("length");
+    QTest::addRow("32767, Qt's default limit") << 32767;
+    QTest::addRow("32768") << 32768;
+    QTest::addRow("40001") << 40001;
+    QTest::addRow("100000") << 100000;
+}
+
+// Pasted, typed onto and set by the program, a text of any length is kept whole.
+void TestComboBox::anyLength() {
+    QFETCH(int, length);
+    const QString text(length, QLatin1Char('7'));
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QApplication::clipboard()->setText(text);
+    f.Press("<all><ctrl-v>");
+    QCOMPARE(f.box->Text().size(), length);
+    QCOMPARE(f.seen, Seen(text, -1));
+    f.Press("<end>8");
+    QCOMPARE(f.box->Text(), text + '8');
+    f.box->SetText(text + text);
+    QCOMPARE(f.box->Text().size(), 2 * length);
 }
 
 void TestComboBox::startsWithNoPositionAlthoughTheTextIsAnEntry() {

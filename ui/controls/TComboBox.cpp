@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -82,6 +83,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // A typed text never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(kDropDownCount);
+    // No length limit: a line stops at 32767 characters by default and cuts a
+    // longer paste without a word.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // Qt selects the entry equal to the text whenever editing ends (the box
     // loses the focus, the list opens) and reports that as the user's
     // choice; here only the user's gestures select an entry.

@@ -26,6 +26,8 @@
 //   SetText(the text shown) -> nothing at all
 //   SetItems          -> Text kept, ItemIndex -1, no Change
 // A chosen entry's text is shown whole and selected, so that typing replaces it.
+// The text has no length limit (a Qt line's default stops at 32767
+// characters): a paste of any length is taken whole.
 //
 // The arrow keys with no entry selected start from the entry equal to the
 // text: Down from "30" in the list "15" ... "55" chooses "35" (see ArrowStep).
