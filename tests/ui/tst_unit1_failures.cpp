@@ -108,6 +108,7 @@ private slots:
     void secondBoxOnTheFirst();
     void longEntryQuotedWhole_data();
     void longEntryQuotedWhole();
+    void pastedNulQuotedWhole();
 
 private:
     static void CheckWindowGivenBack(TForm1& form, QWidget* focused);
@@ -433,6 +434,29 @@ void TestUnit1Failures::longEntryQuotedWhole() {
     const QString expected = "'" + text + "z' is not a valid floating point value.";
     QCOMPARE(texts.front().size(), expected.size());
     QCOMPARE(texts.front(), expected);
+}
+
+// "a", NUL, "b" pasted into hб: the box quotes all three characters, and
+// the message ends in "value", so it takes its period.
+void TestUnit1Failures::pastedNulQuotedWhole() {
+    const QString pasted = QString("a") + QChar(0) + "b";
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QApplication::clipboard()->setText(pasted);
+    form.ComboBox1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.ComboBox1->Text(), pasted);
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* shown) {
+        seen = Look(shown, form);
+        ClickOk(shown);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(watch.Seen());
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.text, "'" + pasted + "' is not a valid floating point value.");
 }
 
 QTEST_MAIN(TestUnit1Failures)
