@@ -16,6 +16,7 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -104,6 +105,7 @@ private slots:
     void armingFailsOnCalculation();
     void armingFailsOnAngleChange();
     void armingFailsOnLoadFactorChange();
+    void armingFailsOnStepInOpenList();
     void delayFiresWhileBoxIsUp();
     void secondBoxOnTheFirst();
     void longEntryQuotedWhole_data();
@@ -305,6 +307,43 @@ void TestUnit1Failures::armingFailsOnLoadFactorChange() {
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.2"));
     QVERIFY(form.Timer2->Enabled());
     QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
+}
+
+// A step in the open list whose Change fails: the box shows it, and the
+// step stays chosen.
+void TestUnit1Failures::armingFailsOnStepInOpenList() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit1, QStringLiteral("10"));
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = form.ComboBox6->view();
+    QTRY_VERIFY(list->isVisible());
+    BoxSeen seen;
+    {
+        const NoTimers refused;
+        ModalWatch watch(IsBox, [&](QWidget* box) {
+            seen = Look(box, form);
+            ClickOk(box);
+        });
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(watch.Seen());
+    }
+    QCOMPARE(seen.text, QStringLiteral("Not enough timers available."));
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), 4);
+    QCOMPARE(calc::CosAlpha, 0.819);
+    if (list->isVisible())
+        QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(form.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+
+    // The next step gets its timer: 10 / 0.766 = 13.054…
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("40"));
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("13.1"));
 }
 
 void TestUnit1Failures::delayFiresWhileBoxIsUp() {
