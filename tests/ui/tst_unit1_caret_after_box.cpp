@@ -92,33 +92,34 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack_data() {
     QTest::addColumn<QString>("typed");     // over the whole text
     QTest::addColumn<QKeySequence>("keys"); // then these
     QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("held"); // before the box, and again after it
+    QTest::addColumn<QString>("before"); // when the box comes up
+    QTest::addColumn<QString>("held");   // once it has gone
     QTest::addColumn<QString>("after"); // the text once "5" is typed
 
     const QKeySequence none;
     QTest::addRow("angle 4 -> 4[0], failure box, Enter, 5 -> 45")
-        << QChar('.') << "ComboBox6" << "4" << none << int(Box::Failure) << "4[0]|" << "45";
+        << QChar('.') << "ComboBox6" << "4" << none << int(Box::Failure) << "4[0]|" << "4[0]|" << "45";
     QTest::addRow("spacing 1 -> 1[000], greeting, Enter, 5 -> 1500")
-        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Greeting) << "1[000]|" << "1500";
+        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Greeting) << "1[000]|" << "1[000]|" << "1500";
     QTest::addRow("spacing 1 -> 1[000], failure box, Enter, 5 -> 1500")
-        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Failure) << "1[000]|" << "1500";
+        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Failure) << "1[000]|" << "1[000]|" << "1500";
     QTest::addRow("angle 4 -> 4[0], failure box on the greeting, Enter twice, 5 -> 45")
-        << QChar('.') << "ComboBox6" << "4" << none << int(Box::FailureOnGreeting) << "4[0]|"
+        << QChar('.') << "ComboBox6" << "4" << none << int(Box::FailureOnGreeting) << "4[0]|" << "4[0]|"
         << "45";
     QTest::addRow("Edit2 12|[3] selected leftwards, failure box, 5 -> 125")
         << QChar('.') << "Edit2" << "123" << QKeySequence(Qt::SHIFT | Qt::Key_Left)
-        << int(Box::Failure) << "12|[3]" << "125";
+        << int(Box::Failure) << "12|[3]" << "12|[3]" << "125";
     QTest::addRow("Edit2 1|23, greeting, 5 -> 1523")
         << QChar('.') << "Edit2" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Left))
-        << int(Box::Greeting) << "1|23" << "1523";
+        << int(Box::Greeting) << "1|23" << "1|23" << "1523";
     // "1" and "5" begin "150", which completes in place of "[2]3".
     QTest::addRow("hб 1|[2]3 selected leftwards, greeting, 5 -> 150")
         << QChar('.') << "ComboBox1" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), Qt::SHIFT | Qt::Key_Left)
-        << int(Box::Greeting) << "1|[2]3" << "150";
+        << int(Box::Greeting) << "1|[2]3" << "1|[2]3" << "150";
     QTest::addRow("load 1 -> 1[.1] with '.', greeting, rewrite writes nothing, 5 -> 15")
-        << QChar('.') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1[.1]|" << "15";
+        << QChar('.') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1[.1]|" << "1[.1]|" << "15";
     QTest::addRow("load 1 -> 1[.1] with ',', greeting, rewritten to 1,1|, 5 -> 1,15")
-        << QChar(',') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1,1|" << "1,15";
+        << QChar(',') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1[.1]|" << "1,1|" << "1,15";
 }
 
 void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
@@ -127,6 +128,7 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     QFETCH(QString, typed);
     QFETCH(QKeySequence, keys);
     QFETCH(int, box);
+    QFETCH(QString, before);
     QFETCH(QString, held);
     QFETCH(QString, after);
     const auto kind = Box(box);
@@ -149,11 +151,7 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     // as an angle change would.
     if (kind != Box::Greeting && !form.Timer1->Enabled())
         form.Timer1->SetEnabled(true);
-    const QString before = Marked(*line);
-    // The load factor's rewrite is due in 500 ms: the "','" row shows it after
-    // the box.
-    if (held != QStringLiteral("1,1|"))
-        QCOMPARE(before, held);
+    QCOMPARE(Marked(*line), before);
 
     // Every box is closed with Enter once both delays have done their work.
     const auto settled = [&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); };
