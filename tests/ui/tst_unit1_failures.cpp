@@ -17,6 +17,8 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,8 +109,12 @@ private slots:
     void badG1ThenAngleChange();
     void armingRefused_data();
     void armingRefused();
+    void armingFailsOnStepInOpenList();
     void delayFiresWhileBoxIsUp();
     void secondBoxOnTheFirst();
+    void longEntryQuotedWhole_data();
+    void longEntryQuotedWhole();
+    void pastedNulQuotedWhole();
 
 private:
     static void CheckWindowGivenBack(TForm1& form, QWidget* focused);
@@ -305,6 +311,43 @@ void TestUnit1Failures::armingRefused() {
     QTRY_COMPARE(Texts(form, {result}), QStringList{result});
 }
 
+// A step in the open list whose Change fails: the box shows it, and the
+// step stays chosen.
+void TestUnit1Failures::armingFailsOnStepInOpenList() {
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit1, QStringLiteral("10"));
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = form.ComboBox6->view();
+    QTRY_VERIFY(list->isVisible());
+    BoxSeen seen;
+    {
+        const NoTimers refused;
+        ModalWatch watch(IsBox, [&](QWidget* box) {
+            seen = Look(box, form);
+            ClickOk(box);
+        });
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(watch.Seen());
+    }
+    QCOMPARE(seen.text, QStringLiteral("Not enough timers available."));
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), 4);
+    QCOMPARE(calc::CosAlpha, 0.819);
+    if (list->isVisible())
+        QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(form.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+
+    // The next step gets its timer: 10 / 0.766 = 13.054…
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("40"));
+    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("13.1"));
+}
+
 void TestUnit1Failures::delayFiresWhileBoxIsUp() {
     TForm1 form;
     QVERIFY(test::ShowActive(form));
@@ -379,6 +422,82 @@ void TestUnit1Failures::secondBoxOnTheFirst() {
     QCOMPARE(form.Edit2->Text(), QStringLiteral("0"));
     QVERIFY(!form.Timer1->Enabled());
     CheckWindowGivenBack(form, form.Button1);
+}
+
+void TestUnit1Failures::longEntryQuotedWhole_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    // Longer than the 32767 characters a Qt line takes by default.
+    const QString latin = QString(40001, QLatin1Char('x'));
+    const QString cyrillic = QString(40001, QChar(0x044F)); // "я", two bytes in UTF-8
+    QTest::addRow("hб 40001 x") << "ComboBox1" << latin;
+    QTest::addRow("bб 40001 x") << "ComboBox2" << latin;
+    QTest::addRow("p 40001 я") << "ComboBox3" << cyrillic;
+    QTest::addRow("Yf 40001 x") << "ComboBox4" << latin;
+    QTest::addRow("Sб 70000 x") << "ComboBox5" << QString(70000, QLatin1Char('x'));
+    QTest::addRow("angle 40001 x, never read") << "ComboBox6" << latin;
+}
+
+// A long text pasted into a combo box is taken whole, and the failure box
+// quotes it whole.
+void TestUnit1Failures::longEntryQuotedWhole() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    auto* box = form.findChild<ui::TComboBox*>(control);
+    QVERIFY(box != nullptr);
+    QApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->Text().size(), text.size());
+    QCOMPARE(box->Text(), text);
+    // And a character typed after it still goes in.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Z);
+    QCOMPARE(box->Text(), text + 'z');
+    (void)QTest::qWaitFor([&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); }, 2000);
+
+    QStringList texts;
+    ModalWatch watch(IsBox, [&](QWidget* shown) {
+        texts << BoxText(shown);
+        ClickOk(shown);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    if (control == QStringLiteral("ComboBox6")) {
+        QVERIFY(texts.isEmpty());
+        QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
+        return;
+    }
+    QVERIFY(watch.Seen());
+    QCOMPARE(texts.size(), 1);
+    const QString expected = "'" + text + "z' is not a valid floating point value.";
+    QCOMPARE(texts.front().size(), expected.size());
+    QCOMPARE(texts.front(), expected);
+}
+
+// "a", NUL, "b" pasted into hб: the box quotes all three characters, and
+// the message ends in "value", so it takes its period.
+void TestUnit1Failures::pastedNulQuotedWhole() {
+    const QString pasted = QString("a") + QChar(0) + "b";
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QApplication::clipboard()->setText(pasted);
+    form.ComboBox1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.ComboBox1->Text(), pasted);
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* shown) {
+        seen = Look(shown, form);
+        ClickOk(shown);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(watch.Seen());
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.text, "'" + pasted + "' is not a valid floating point value.");
 }
 
 QTEST_MAIN(TestUnit1Failures)
