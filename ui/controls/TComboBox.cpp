@@ -1,6 +1,7 @@
 #include "ui/controls/TComboBox.h"
 
 #include "ui/controls/combo_completion.h"
+#include "ui/controls/editable_combo.h"
 #include "ui/handler_dispatch.h"
 
 #include <QAbstractItemView>
@@ -77,9 +78,8 @@ bool ClosesList(const QKeyEvent& event) {
 } // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
     // Completion is TypeCharacter's; Qt's own completer would fight it.
-    setCompleter(nullptr);
+    MakeEditableWithoutCompleter(*this);
     // A typed text never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(kDropDownCount);
