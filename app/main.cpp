@@ -1,12 +1,14 @@
 // Start-up of the calculator: the application, its one window Form1 and the
 // event loop. Exit code 0 once the window is closed; 1 when the window could
-// not be built, after the "Application Error" box.
+// not be built, after the "Application Error" box. The command line is not
+// read: the toolkit is given the program's name alone.
 
 #include "calc/arithmetic_mode.h"
 #include "calc/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/application_setup.h"
 #include "ui/start_up_failure.h"
+#include "ui/toolkit_arguments.h"
 
 #include <QApplication>
 
@@ -15,7 +17,8 @@
 
 int main(int argc, char* argv[]) {
     calc::SetArithmeticMode();
-    QApplication application(argc, argv);
+    ui::ToolkitArguments arguments(argc, argv);
+    QApplication application(arguments.Count(), arguments.Values());
     calc::ReadDecimalMark();
 
     std::unique_ptr<ui::TForm1> Form1;

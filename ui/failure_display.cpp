@@ -1,5 +1,6 @@
 #include "ui/failure_display.h"
 
+#include "calc/failures.h"
 #include "ui/modal_scope.h"
 #include "ui/monitor_placement.h"
 
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <string>
 
 namespace ui {
 
@@ -74,9 +76,17 @@ QString FailureText(const QString& message) {
     return message;
 }
 
+QString FailureMessage(const std::exception& failure) {
+    if (const auto* known = dynamic_cast<const calc::Exception*>(&failure)) {
+        const std::string& message = known->Message();
+        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    }
+    return QString::fromUtf8(failure.what());
+}
+
 void ShowFailure(const std::exception& failure) noexcept {
     try {
-        const QString text = FailureText(QString::fromUtf8(failure.what()));
+        const QString text = FailureText(FailureMessage(failure));
         const QString caption = QGuiApplication::applicationDisplayName();
         const ModalScope scope;
         FailureBox box(caption, text, ScreenOf(scope.RememberedWindow()));

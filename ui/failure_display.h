@@ -22,8 +22,16 @@ bool TakesPeriod(QByteArrayView utf8);
 //   "Done." / "a b " / "(x)" / "" -> unchanged
 QString FailureText(const QString& message);
 
+// The failure's whole message: a calc::Exception's Message(), which keeps a
+// NUL character of the text it names and whatever follows it; what() of any
+// other failure.
+//   EConvertError of "a", NUL, "b" -> "'a", NUL, "b' is not a valid floating point value"
+//   std::runtime_error("Unknown failure") -> "Unknown failure"
+QString FailureMessage(const std::exception& failure);
+
 // Shows the failure and returns once the user has closed the box, however he
-// closed it. While the box is up the event loop keeps running (a delay that
+// closed it. The box's text is FailureText(FailureMessage(failure)), shown
+// as plain text, whole. While the box is up the event loop keeps running (a delay that
 // expires meanwhile does its work, and a failure there stacks a second box on
 // this one), and every other window of the application is disabled; after it
 // the windows are enabled again and the window that was active is active

@@ -10,8 +10,9 @@ ModalScope::ModalScope() : remembered_(QApplication::activeWindow()) {
     for (QWidget* window : windows) {
         if (!window->isVisible() || !window->isEnabled())
             continue;
-        // Taken before disabling, which clears it.
-        disabled_.push_back({window, window->focusWidget()});
+        // Taken before disabling, which clears them.
+        QWidget* focus = window->focusWidget();
+        disabled_.push_back({window, focus, EditCaret::Of(focus)});
         window->setEnabled(false);
     }
 }
@@ -21,8 +22,10 @@ ModalScope::~ModalScope() {
         if (!entry.window)
             continue;
         entry.window->setEnabled(true);
-        if (entry.focus && entry.focus->isEnabled())
+        if (entry.focus && entry.focus->isEnabled()) {
             entry.focus->setFocus(Qt::ActiveWindowFocusReason);
+            entry.caret.Restore();
+        }
     }
     if (remembered_)
         remembered_->activateWindow();

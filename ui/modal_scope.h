@@ -6,15 +6,20 @@
 //
 //   construction -> the active window is remembered; every top-level window
 //                   that is visible and enabled now is disabled and listed,
-//                   together with the widget it had given the focus to
+//                   together with the widget it had given the focus to and,
+//                   when that is a text field, its caret and selection
 //   destruction  -> every listed window that still exists is enabled again
 //                   and gets its focus widget back (when that still exists
-//                   and is enabled); then the remembered window, if it still
+//                   and is enabled), with the caret and the selection it had
+//                   (see EditCaret); then the remembered window, if it still
 //                   exists, is made the active window again
 //
-// Disabling a window takes the focus away from its widgets, and enabling it
-// again does not give the focus back; so the focus is restored by hand, and
-// the user goes on typing where he was.
+// Disabling a window takes the focus away from its widgets, which clears the
+// selection of a text field, and enabling it again gives neither back; so
+// both are restored by hand, and the user goes on typing where he was: with
+// "0" of "40" selected before the box, "5" after it gives "45".
+
+#include "ui/edit_caret.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +44,7 @@ private:
     struct DisabledWindow {
         QPointer<QWidget> window;
         QPointer<QWidget> focus;
+        EditCaret caret;
     };
 
     QPointer<QWidget> remembered_;

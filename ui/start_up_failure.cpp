@@ -40,9 +40,9 @@ void ShowStartUpFailure(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const calc::Exception& e) {
         className = QString::fromUtf8(e.ClassName());
-        message = QString::fromUtf8(e.what());
+        message = FailureMessage(e);
     } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        message = FailureMessage(e);
     } catch (...) {
     }
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -51,6 +51,8 @@ void ShowStartUpFailure(const std::exception_ptr& failure) {
     QGuiApplication::setApplicationDisplayName(QString());
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
                     StartUpFailureText(className, module, address, message), QMessageBox::Ok);
+    // The message may quote a text: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -21,6 +21,8 @@ QString StartUpFailureText(const QString& className, const QString& module, std:
                            const QString& message);
 
 // Shows the failure that ended start-up and returns when the box is closed.
+// The text is plain, never markup, and holds the whole message
+// (FailureMessage).
 // The address shown is that of the code that caught the failure, counted from
 // the start of the program's image. Failures that are not calc::Exception
 // are shown with the class name "Exception".

@@ -51,6 +51,7 @@ private slots:
     void program();
     void desktopEntry_data();
     void desktopEntry();
+    void desktopEntryNameInEverySession();
     void appStreamRecord_data();
     void appStreamRecord();
     void icon_data();
@@ -68,7 +69,12 @@ void TestInstalled::desktopEntry_data() {
     QTest::addColumn<QString>("value");
     QTest::newRow("Type") << "Type" << "Application";
     QTest::newRow("Name[ru] Вес обрешетки") << "Name[ru]" << "Вес обрешетки";
-    QTest::newRow("Name Batten Weight") << "Name" << "Batten Weight";
+    // The taskbar and the menu read the Russian title in every session.
+    QTest::newRow("Name Вес обрешетки") << "Name" << "Вес обрешетки";
+    // English beside it, so that an English search finds the program.
+    QTest::newRow("GenericName") << "GenericName" << "Roof Batten Load Calculator";
+    QTest::newRow("Keywords") << "Keywords"
+                              << "Batten Weight;roof;batten;lathing;dead load;rafter;calculator;";
     QTest::newRow("Exec batten-weight") << "Exec" << "batten-weight";
     QTest::newRow("Icon is the desktop id") << "Icon" << kAppId;
     QTest::newRow("Terminal") << "Terminal" << "false";
@@ -89,6 +95,20 @@ void TestInstalled::desktopEntry() {
     QVERIFY(!entry.value(QStringLiteral("Comment[ru]")).isEmpty());
 }
 
+// No session gets another name: every Name key, translated or not, is the
+// Russian title.
+void TestInstalled::desktopEntryNameInEverySession() {
+    const auto entry = DesktopEntry(Data(QStringLiteral("applications/%1.desktop").arg(kAppId)));
+    int names = 0;
+    for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
+        if (it.key() == QLatin1String("Name") || it.key().startsWith(QLatin1String("Name["))) {
+            ++names;
+            QCOMPARE(it.value(), QStringLiteral("Вес обрешетки"));
+        }
+    }
+    QVERIFY(names >= 1);
+}
+
 void TestInstalled::appStreamRecord_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("language"); // xml:lang; empty: none
@@ -96,7 +116,8 @@ void TestInstalled::appStreamRecord_data() {
     QTest::newRow("id") << "id" << "" << kAppId;
     QTest::newRow("launchable") << "launchable" << "" << kAppId + ".desktop";
     QTest::newRow("name ru") << "name" << "ru" << "Вес обрешетки";
-    QTest::newRow("name") << "name" << "" << "Batten Weight";
+    QTest::newRow("name") << "name" << "" << "Вес обрешетки";
+    QTest::newRow("summary") << "summary" << "" << "Dead load of roof battens per square metre";
     QTest::newRow("binary") << "binary" << "" << "batten-weight";
     QTest::newRow("metadata licence") << "metadata_license" << "" << "CC0-1.0";
 }

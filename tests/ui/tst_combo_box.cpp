@@ -231,8 +231,8 @@ private slots:
     // The open list.
     void clickOnEntryOfOpenList_data();
     void clickOnEntryOfOpenList();
-    void enterOnHighlightedEntry();
-    void escapeClosesTheListWithoutChoice();
+    void stepsInOpenList_data();
+    void stepsInOpenList();
     void openListHighlightsThePosition_data();
     void openListHighlightsThePosition();
     void openListShowsEveryEntry();
@@ -244,6 +244,8 @@ private slots:
     void contextMenuEditsClearThePosition();
 
     // Texts and lists set by the program.
+    void anyLength_data();
+    void anyLength();
     void startsWithNoPositionAlthoughTheTextIsAnEntry();
     void programTextRaisesNoChange();
     void programTextEqualToTheShownOneDoesNothing();
@@ -575,31 +577,139 @@ void TestComboBox::clickOnEntryOfOpenList() {
     QCOMPARE(f.box->ItemIndex(), row);
 }
 
-void TestComboBox::enterOnHighlightedEntry() {
-    Fixture f("angle", "30");
-    QVERIFY(f.Ready());
-    QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(f.ListOpen());
-    QVERIFY(f.seen.isEmpty());
-    QTest::keyClick(&f.Popup(), Qt::Key_Down);
-    QTest::keyClick(&f.Popup(), Qt::Key_Down);
-    QVERIFY(f.seen.isEmpty()); // moving the highlight chooses nothing yet
-    QTest::keyClick(&f.Popup(), Qt::Key_Return);
-    QTRY_VERIFY(!f.ListOpen());
-    QCOMPARE(f.seen, "40@5");
+void TestComboBox::stepsInOpenList_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("opening");  // alt-down, f4 or mouse
+    QTest::addColumn<int>("hovered");      // the entry the pointer rests on, -1 none
+    QTest::addColumn<QString>("steps");    // keys in the open list
+    QTest::addColumn<QString>("seenOpen"); // Change so far, the list still open
+    QTest::addColumn<QString>("marked");   // the box's line, the list still open
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("closing"); // esc, enter, alt-down, alt-up or f4
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<int>("itemIndex");
+
+    struct Row {
+        const char* list;
+        const char* start;
+        const char* opening;
+        int hovered;
+        const char* steps;
+        const char* seenOpen;
+        const char* marked;
+        int highlighted;
+        const char* closing;
+        const char* seen;
+        int itemIndex;
+    };
+    const Row rows[] = {
+        // Each step chooses at once; Escape keeps the last one.
+        {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "esc", "35@4", 4},
+        {"angle", "30", "alt-down", -1, "<down><down>", "35@4 40@5", "[40]", 5, "esc", "35@4 40@5", 5},
+        {"angle", "30", "f4", -1, "<up>", "25@2", "[25]", 2, "esc", "25@2", 2},
+        {"angle", "30", "mouse", -1, "<pgdn><pgdn><pgup>", "35@4 40@5 35@4", "[35]", 4, "esc",
+         "35@4 40@5 35@4", 4},
+        {"angle", "45", "f4", -1, "<down>", "50@7", "[50]", 7, "esc", "50@7", 7},
+        {"load", "1,1", "alt-down", -1, "<down><down>", "1.1@0 1.2@1", "[1.2]", 1, "esc",
+         "1.1@0 1.2@1", 1},
+        // A text that is no entry enters the list at the end the key points from.
+        {"angle", "42", "mouse", -1, "<down>", "15@0", "[15]", 0, "esc", "15@0", 0},
+        {"angle", "42", "mouse", -1, "<up>", "55@8", "[55]", 8, "esc", "55@8", 8},
+        // At either end a step chooses nothing.
+        {"angle", "55", "alt-down", -1, "<down>", "", "55|", 8, "esc", "", -1},
+        {"angle", "30", "alt-down", -1, "<down><up><up><up><up><up>",
+         "35@4 30@3 25@2 20@1 15@0", "[15]", 0, "esc", "35@4 30@3 25@2 20@1 15@0", 0},
+        // The step starts from the entry the pointer has highlighted.
+        {"angle", "30", "mouse", 6, "<down>", "50@7", "[50]", 7, "esc", "50@7", 7},
+        // Enter chooses the highlighted entry once more, as a click on it does.
+        {"angle", "30", "alt-down", -1, "<down><down>", "35@4 40@5", "[40]", 5, "enter",
+         "35@4 40@5 40@5", 5},
+        // The other closing keys close as Escape does.
+        {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "alt-down", "35@4", 4},
+        {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "alt-up", "35@4", 4},
+        {"angle", "30", "f4", -1, "<up>", "25@2", "[25]", 2, "f4", "25@2", 2},
+        {"angle", "45", "alt-down", -1, "", "", "45|", 6, "alt-up", "", -1},
+        // Escape with no step chooses nothing.
+        {"angle", "45", "f4", -1, "", "", "45|", 6, "esc", "", -1},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s \"%s\" %s%s: %s then %s", row.list, row.start, row.opening,
+                      row.hovered >= 0 ? ", pointer on an entry" : "", row.steps, row.closing)
+            << row.list << row.start << row.opening << row.hovered << row.steps << row.seenOpen
+            << row.marked << row.highlighted << row.closing << row.seen << row.itemIndex;
+    }
 }
 
-void TestComboBox::escapeClosesTheListWithoutChoice() {
-    Fixture f("angle", "45");
+void TestComboBox::stepsInOpenList() {
+    QFETCH(QString, list);
+    QFETCH(QString, start);
+    QFETCH(QString, opening);
+    QFETCH(int, hovered);
+    QFETCH(QString, steps);
+    QFETCH(QString, seenOpen);
+    QFETCH(QString, marked);
+    QFETCH(int, highlighted);
+    QFETCH(QString, closing);
+    QFETCH(QString, seen);
+    QFETCH(int, itemIndex);
+
+    const auto key = [](const QString& name) -> QKeyCombination {
+        if (name == "down") return Qt::Key_Down;
+        if (name == "up") return Qt::Key_Up;
+        if (name == "pgdn") return Qt::Key_PageDown;
+        if (name == "pgup") return Qt::Key_PageUp;
+        if (name == "esc") return Qt::Key_Escape;
+        if (name == "enter") return Qt::Key_Return;
+        if (name == "f4") return Qt::Key_F4;
+        if (name == "alt-down") return Qt::AltModifier | Qt::Key_Down;
+        if (name == "alt-up") return Qt::AltModifier | Qt::Key_Up;
+        return Qt::Key_unknown;
+    };
+    const auto press = [](QWidget* widget, QKeyCombination combination) {
+        QVERIFY(combination.key() != Qt::Key_unknown);
+        QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+    };
+
+    Fixture f(list, start);
     QVERIFY(f.Ready());
-    QTest::keyClick(f.box, Qt::Key_F4);
+    if (opening == "mouse")
+        f.OpenListWithMouse();
+    else
+        press(f.box, key(opening));
     QTRY_VERIFY(f.ListOpen());
-    QTest::keyClick(&f.Popup(), Qt::Key_Down);
-    QTest::keyClick(&f.Popup(), Qt::Key_Escape);
-    QTRY_VERIFY(!f.ListOpen());
     QVERIFY(f.seen.isEmpty());
-    QCOMPARE(f.box->Text(), "45");
-    QCOMPARE(f.box->ItemIndex(), -1);
+    if (hovered >= 0) {
+        QWidget* viewport = f.Popup().viewport();
+        const QPoint at = f.Popup().visualRect(f.box->model()->index(hovered, 0)).center();
+        QTest::mouseMove(viewport, at);
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QCOMPARE(f.Popup().currentIndex().row(), hovered);
+        QVERIFY(f.seen.isEmpty()); // the pointer alone chooses nothing
+    }
+    for (const QString& step : steps.split(QLatin1Char('<'), Qt::SkipEmptyParts))
+        press(&f.Popup(), key(step.chopped(1)));
+
+    QCOMPARE(f.seen, seenOpen);
+    QVERIFY(f.ListOpen());
+    QCOMPARE(Mark(f.Line()), marked);
+    QCOMPARE(f.Popup().currentIndex().row(), highlighted);
+
+    press(&f.Popup(), key(closing));
+    QTRY_VERIFY(!f.ListOpen());
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(f.box->Text(), itemIndex >= 0 ? List(list).at(itemIndex) : start);
+    QCOMPARE(f.box->ItemIndex(), itemIndex);
+    QTRY_VERIFY(f.box->hasFocus());
+
+    // The box goes on from the choice: Down steps on from it.
+    if (itemIndex >= 0 && itemIndex + 1 < List(list).size()) {
+        f.seen.clear();
+        f.Press("<down>");
+        QCOMPARE(f.seen, Seen(List(list).at(itemIndex + 1), itemIndex + 1));
+    }
 }
 
 void TestComboBox::openListHighlightsThePosition_data() {
@@ -713,6 +823,30 @@ void TestComboBox::contextMenuEditsClearThePosition() {
     QCOMPARE(f.seen, "35@4 " + Seen(f.box->Text(), -1));
     QCOMPARE(Mark(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), -1);
+}
+
+void TestComboBox::anyLength_data() {
+    QTest::addColumn<int>("length");
+    QTest::addRow("32767, Qt's default limit") << 32767;
+    QTest::addRow("32768") << 32768;
+    QTest::addRow("40001") << 40001;
+    QTest::addRow("100000") << 100000;
+}
+
+// Pasted, typed onto and set by the program, a text of any length is kept whole.
+void TestComboBox::anyLength() {
+    QFETCH(int, length);
+    const QString text(length, QLatin1Char('7'));
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QApplication::clipboard()->setText(text);
+    f.Press("<all><ctrl-v>");
+    QCOMPARE(f.box->Text().size(), length);
+    QCOMPARE(f.seen, Seen(text, -1));
+    f.Press("<end>8");
+    QCOMPARE(f.box->Text(), text + '8');
+    f.box->SetText(text + text);
+    QCOMPARE(f.box->Text().size(), 2 * length);
 }
 
 void TestComboBox::startsWithNoPositionAlthoughTheTextIsAnEntry() {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 using test::ModalWatch;
 
@@ -99,13 +100,32 @@ struct MainWindow {
     }
 };
 
-enum class Failure { ConvertEmpty, ConvertAbc, ConvertMarkup, ZeroDivide, InvalidOp, Overflow, OutOfResources };
+enum class Failure {
+    ConvertEmpty,
+    ConvertAbc,
+    ConvertMarkup,
+    ConvertNul,
+    EndingInNul,
+    PeriodNulLetter,
+    ZeroDivide,
+    InvalidOp,
+    Overflow,
+    OutOfResources
+};
+
+// Texts with a NUL character inside, which what() would end at.
+std::string WithNul(const char* before, const char* after) {
+    return std::string(before) + '\0' + after;
+}
 
 void Raise(Failure failure) {
     switch (failure) {
     case Failure::ConvertEmpty: throw calc::EConvertError("");
     case Failure::ConvertAbc: throw calc::EConvertError("abc");
     case Failure::ConvertMarkup: throw calc::EConvertError("<b>1</b>");
+    case Failure::ConvertNul: throw calc::EConvertError(WithNul("a", "b"));
+    case Failure::EndingInNul: throw calc::Exception(WithNul("x", ""));
+    case Failure::PeriodNulLetter: throw calc::Exception(WithNul("a.", "b"));
     case Failure::ZeroDivide: throw calc::EZeroDivide();
     case Failure::InvalidOp: throw calc::EInvalidOp();
     case Failure::Overflow: throw calc::EOverflow();
@@ -233,6 +253,12 @@ void tst_failure_display::boxOfEachFailure_data() {
                                          << "'abc' is not a valid floating point value.";
     QTest::newRow("EConvertError '<b>1</b>' as plain text")
         << Failure::ConvertMarkup << "'<b>1</b>' is not a valid floating point value.";
+    const QChar nul(0);
+    QTest::newRow("EConvertError 'a', NUL, 'b' whole")
+        << Failure::ConvertNul << QString("'a") + nul + "b' is not a valid floating point value.";
+    QTest::newRow("'x', NUL: ends in NUL, no period") << Failure::EndingInNul << QString("x") + nul;
+    QTest::newRow("'a.', NUL, 'b': ends in a letter, period")
+        << Failure::PeriodNulLetter << QString("a.") + nul + "b.";
     QTest::newRow("EZeroDivide") << Failure::ZeroDivide << "Floating point division by zero.";
     QTest::newRow("EInvalidOp") << Failure::InvalidOp << "Invalid floating point operation.";
     QTest::newRow("EOverflow") << Failure::Overflow << "Floating point overflow.";

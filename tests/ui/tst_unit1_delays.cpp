@@ -1,7 +1,8 @@
 // The two half-second delays of the window, timed: a burst of angle choices
 // recomputes g once, "Расчет" during a running countdown does not restart it,
 // and under a comma "Расчет" before the load-factor rewrite fails while the
-// one after it succeeds.
+// one after it succeeds. Steps with the arrow keys in an open list choose at
+// once, and the delays follow each of them while the list stays open.
 
 #include "modal_watch.h"
 #include "unit1_driver.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
 
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
@@ -33,6 +35,9 @@ private slots:
     void threeAngleChoicesRecomputeOnce();
     void calculationDuringCountdownDoesNotRestartIt();
     void calculationBeforeRewriteFailsUnderComma();
+    void angleStepsInOpenList_data();
+    void angleStepsInOpenList();
+    void loadFactorStepsInOpenList();
 };
 
 void TestUnit1Delays::threeAngleChoicesRecomputeOnce() {
@@ -114,6 +119,86 @@ void TestUnit1Delays::calculationBeforeRewriteFailsUnderComma() {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5,9"));
     QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("6,8"));
+}
+
+void TestUnit1Delays::angleStepsInOpenList_data() {
+    QTest::addColumn<char>("mark");
+    QTest::addRow("point") << '.';
+    QTest::addRow("comma") << ',';
+}
+
+void TestUnit1Delays::angleStepsInOpenList() {
+    QFETCH(char, mark);
+    calc::DecimalMark = mark;
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    TypeOver(form.Edit1, QStringLiteral("10"));
+    form.ComboBox6->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = form.ComboBox6->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex().row(), 3); // "30"
+
+    // 10 / 0.819 = 12.210…, then 10 / 0.766 = 13.054…
+    const struct {
+        const char* angle;
+        int position;
+        double cosine;
+        const char* g;
+    } steps[] = {{"35", 4, 0.819, "12.2"}, {"40", 5, 0.766, "13.1"}};
+    for (const auto& step : steps) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(form.ComboBox6->Text(), QString::fromLatin1(step.angle));
+        QCOMPARE(form.ComboBox6->ItemIndex(), step.position);
+        QCOMPARE(calc::CosAlpha, step.cosine);
+        QVERIFY(form.Timer1->Enabled());
+        QVERIFY(form.Edit2->Text() != test::Local(step.g, mark));
+        QTRY_COMPARE(form.Edit2->Text(), test::Local(step.g, mark));
+        QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().row(), step.position);
+    }
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("40"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), 5);
+    QCOMPARE(calc::CosAlpha, 0.766);
+    QVERIFY(!form.Timer1->Enabled()); // closing chose nothing more
+}
+
+void TestUnit1Delays::loadFactorStepsInOpenList() {
+    calc::DecimalMark = ',';
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    form.ComboBox4->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox4, Qt::Key_F4);
+    QAbstractItemView* list = form.ComboBox4->view();
+    QTRY_VERIFY(list->isVisible());
+
+    // "1,1" is no entry: Down enters the list at its first entry, the stored
+    // "1.1", rewritten 500 ms later while the list stays open; the next Down
+    // goes on from there.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), 0);
+    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,1"));
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.2"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), 1);
+    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
+    QVERIFY(list->isVisible());
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
+    QCOMPARE(form.ComboBox4->ItemIndex(), 1);
+    // 0.032 · 0.1 · 500 · 1.2 / 0.35 = 5.485…
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("5,5"));
 }
 
 QTEST_MAIN(TestUnit1Delays)

@@ -16,6 +16,7 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,6 +106,9 @@ private slots:
     void armingFailsOnLoadFactorChange();
     void delayFiresWhileBoxIsUp();
     void secondBoxOnTheFirst();
+    void longEntryQuotedWhole_data();
+    void longEntryQuotedWhole();
+    void pastedNulQuotedWhole();
 
 private:
     static void CheckWindowGivenBack(TForm1& form, QWidget* focused);
@@ -377,6 +381,82 @@ void TestUnit1Failures::secondBoxOnTheFirst() {
     QCOMPARE(form.Edit2->Text(), QStringLiteral("0"));
     QVERIFY(!form.Timer1->Enabled());
     CheckWindowGivenBack(form, form.Button1);
+}
+
+void TestUnit1Failures::longEntryQuotedWhole_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    // Longer than the 32767 characters a Qt line takes by default.
+    const QString latin = QString(40001, QLatin1Char('x'));
+    const QString cyrillic = QString(40001, QChar(0x044F)); // "я", two bytes in UTF-8
+    QTest::addRow("hб 40001 x") << "ComboBox1" << latin;
+    QTest::addRow("bб 40001 x") << "ComboBox2" << latin;
+    QTest::addRow("p 40001 я") << "ComboBox3" << cyrillic;
+    QTest::addRow("Yf 40001 x") << "ComboBox4" << latin;
+    QTest::addRow("Sб 70000 x") << "ComboBox5" << QString(70000, QLatin1Char('x'));
+    QTest::addRow("angle 40001 x, never read") << "ComboBox6" << latin;
+}
+
+// A long text pasted into a combo box is taken whole, and the failure box
+// quotes it whole.
+void TestUnit1Failures::longEntryQuotedWhole() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    auto* box = form.findChild<ui::TComboBox*>(control);
+    QVERIFY(box != nullptr);
+    QApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->Text().size(), text.size());
+    QCOMPARE(box->Text(), text);
+    // And a character typed after it still goes in.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Z);
+    QCOMPARE(box->Text(), text + 'z');
+    (void)QTest::qWaitFor([&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); }, 2000);
+
+    QStringList texts;
+    ModalWatch watch(IsBox, [&](QWidget* shown) {
+        texts << BoxText(shown);
+        ClickOk(shown);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    if (control == QStringLiteral("ComboBox6")) {
+        QVERIFY(texts.isEmpty());
+        QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
+        return;
+    }
+    QVERIFY(watch.Seen());
+    QCOMPARE(texts.size(), 1);
+    const QString expected = "'" + text + "z' is not a valid floating point value.";
+    QCOMPARE(texts.front().size(), expected.size());
+    QCOMPARE(texts.front(), expected);
+}
+
+// "a", NUL, "b" pasted into hб: the box quotes all three characters, and
+// the message ends in "value", so it takes its period.
+void TestUnit1Failures::pastedNulQuotedWhole() {
+    const QString pasted = QString("a") + QChar(0) + "b";
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    QApplication::clipboard()->setText(pasted);
+    form.ComboBox1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.ComboBox1->Text(), pasted);
+
+    BoxSeen seen;
+    ModalWatch watch(IsBox, [&](QWidget* shown) {
+        seen = Look(shown, form);
+        ClickOk(shown);
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(watch.Seen());
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.text, "'" + pasted + "' is not a valid floating point value.");
 }
 
 QTEST_MAIN(TestUnit1Failures)

@@ -22,6 +22,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 using ui::TForm1;
 
@@ -41,6 +44,7 @@ private slots:
     void localeChangeReadsDecimalMark();
     void startUpFailureText_data();
     void startUpFailureText();
+    void startUpFailureBox_data();
     void startUpFailureBox();
 };
 
@@ -183,9 +187,28 @@ void TestUnit1StartUp::startUpFailureText() {
     QCOMPARE(ui::StartUpFailureText(className, QStringLiteral("batten-weight"), address, message), text);
 }
 
+void TestUnit1StartUp::startUpFailureBox_data() {
+    QTest::addColumn<std::exception_ptr>("failure");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("message"); // the second line
+    QTest::addRow("EOutOfResources") << std::make_exception_ptr(calc::EOutOfResources())
+                                     << "EOutOfResources" << "Not enough timers available.";
+    // Plain text, never markup, and whole past a NUL character.
+    const std::string quoted = std::string("<b>a") + '\0' + "b</b>";
+    QTest::addRow("EConvertError '<b>a', NUL, 'b</b>'")
+        << std::make_exception_ptr(calc::EConvertError(quoted)) << "EConvertError"
+        << QString("'<b>a") + QChar(0) + "b</b>' is not a valid floating point value.";
+    QTest::addRow("runtime_error '<i>x</i>'")
+        << std::make_exception_ptr(std::runtime_error("<i>x</i>")) << "Exception" << "<i>x</i>.";
+}
+
 void TestUnit1StartUp::startUpFailureBox() {
+    QFETCH(std::exception_ptr, failure);
+    QFETCH(QString, className);
+    QFETCH(QString, message);
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     int buttons = 0;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -194,18 +217,21 @@ void TestUnit1StartUp::startUpFailureBox() {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        format = box->textFormat();
         buttons = box->buttons().size();
         box->accept();
     });
-    ui::ShowStartUpFailure(std::make_exception_ptr(calc::EOutOfResources()));
+    ui::ShowStartUpFailure(failure);
     QGuiApplication::setApplicationDisplayName(ui::ApplicationTitle());
 
     QCOMPARE(title, QStringLiteral("Application Error"));
     QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, 1);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QVERIFY2(text.startsWith("Exception EOutOfResources in module " + program + " at "), qPrintable(text));
-    QVERIFY2(text.endsWith(".\nNot enough timers available."), qPrintable(text));
+    QVERIFY2(text.startsWith("Exception " + className + " in module " + program + " at "), qPrintable(text));
+    QCOMPARE(text.section('\n', 1), message);
+    QCOMPARE(text.count('\n'), 1);
     const QString address = text.section(" at ", 1).section('.', 0, 0);
     QCOMPARE(address.size(), 8);
 }

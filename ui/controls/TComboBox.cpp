@@ -11,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -46,6 +48,32 @@ void Select(QLineEdit& line, int start, int length) {
     }
 }
 
+// The step an arrow key makes, where it makes one: Up, Down, PageUp and
+// PageDown, each one entry, with no Ctrl, Alt or Meta (Alt+Down opens and
+// closes the list).
+std::optional<ArrowKey> StepOf(const QKeyEvent& event) {
+    if (event.modifiers() & kCommandModifiers)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: return ArrowKey::Up;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: return ArrowKey::Down;
+    default: return std::nullopt;
+    }
+}
+
+// Alt+Down, Alt+Up and F4 close the open list as Escape does.
+bool ClosesList(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: return modifiers == Qt::AltModifier;
+    case Qt::Key_F4: return modifiers == Qt::NoModifier;
+    default: return false;
+    }
+}
+
 } // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
@@ -55,6 +83,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // A typed text never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(kDropDownCount);
+    // No length limit: a line stops at 32767 characters by default and cuts a
+    // longer paste without a word.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // Qt selects the entry equal to the text whenever editing ends (the box
     // loses the focus, the list opens) and reports that as the user's
     // choice; here only the user's gestures select an entry.
@@ -66,6 +97,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // A click on an entry of the open list, or Enter on the highlighted one;
     // Qt has shown the entry's text by then.
     connect(this, &QComboBox::activated, this, &TComboBox::Choose);
+    // Installed after the list's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
 }
 
 QString TComboBox::Text() const { return lineEdit()->text(); }
@@ -103,6 +136,29 @@ void TComboBox::showPopup() {
         list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
     else
         list->selectionModel()->clear();
+}
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched == view()) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (ClosesList(key)) {
+            // Taken from the list's own handling, which in some Qt versions
+            // chooses the highlighted entry once more.
+            if (type == QEvent::KeyPress)
+                hidePopup();
+            event->accept();
+            return true;
+        }
+        if (type == QEvent::KeyPress) {
+            if (const std::optional<ArrowKey> step = StepOf(key)) {
+                StepInOpenList(*step);
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
@@ -191,6 +247,17 @@ void TComboBox::Step(ArrowKey key) {
     const int index = ArrowStep(itemIndex_, Text(), Items(), key);
     if (index >= 0)
         Choose(index);
+}
+
+void TComboBox::StepInOpenList(ArrowKey key) {
+    QAbstractItemView* list = view();
+    const QModelIndex highlighted = list->currentIndex();
+    const int from = highlighted.isValid() ? highlighted.row() : itemIndex_;
+    const int index = ArrowStep(from, Text(), Items(), key);
+    if (index < 0)
+        return;
+    list->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+    Choose(index);
 }
 
 void TComboBox::Choose(int index) {

@@ -8,6 +8,11 @@
 //                     -> Text = the entry, ItemIndex = its position, then Change
 //   Up / Down (also PageUp / PageDown, and the wheel while focused) with the
 //   list closed       -> the entry ArrowStep gives, chosen as above; none: nothing
+//   Up / Down (also PageUp / PageDown) in the open list
+//                     -> the same step, from the highlighted entry: chosen at
+//                        once as above, highlighted, and the list stays open
+//   Escape, Alt+Down, Alt+Up or F4 in the open list
+//                     -> the list closes; what the steps chose stays chosen
 //   a typed character -> TypeCharacter: completed -> Change only when ItemIndex
 //                        changed; typed as usual -> ItemIndex -1, Change
 //   Backspace         -> deletes the selection or the character before the
@@ -21,9 +26,13 @@
 //   SetText(the text shown) -> nothing at all
 //   SetItems          -> Text kept, ItemIndex -1, no Change
 // A chosen entry's text is shown whole and selected, so that typing replaces it.
+// The text has no length limit (a Qt line's default stops at 32767
+// characters): a paste of any length is taken whole.
 //
 // The arrow keys with no entry selected start from the entry equal to the
 // text: Down from "30" in the list "15" ... "55" chooses "35" (see ArrowStep).
+// In the open list they start from the highlighted entry, which the pointer
+// may have moved; with none highlighted, as in the closed box.
 // The open list shows every item (up to 30) and highlights the entry at
 // ItemIndex, or else the one equal to the text.
 //
@@ -58,6 +67,9 @@ signals:
     void Change();
 
 protected:
+    // Takes the arrow keys of the open list from its view, which would only
+    // move the highlight.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -66,6 +78,7 @@ private:
     void Type(const QString& typed);
     void Backspace();
     void Step(ArrowKey key);
+    void StepInOpenList(ArrowKey key);
     void Choose(int index);
     void EditedByUser();
     void RaiseChange();

@@ -1,0 +1,187 @@
+// The text field that had the focus when a box came up (a failure box, the
+// greeting, a failure box stacked on the greeting) gets back its caret and its
+// selection once the last box is closed with Enter, so that the next key acts
+// as it would have without the box: with "0" of "40" completed and selected,
+// "5" gives "45". A text that the program rewrote while the box was up keeps
+// the caret where that write put it.
+//
+// Marks: [..] is the selected part and | the caret.
+
+#include "modal_watch.h"
+#include "unit1_driver.h"
+
+#include "calc/number_text.h"
+#include "ui/Unit1.h"
+#include "ui/application_setup.h"
+#include "ui/controls/TComboBox.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TSpeedButton.h"
+#include "ui/controls/TTimer.h"
+#include "ui/greeting_dialog.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+using test::ModalWatch;
+using test::TypeOver;
+using ui::TForm1;
+
+namespace {
+
+enum class Box { Failure, Greeting, FailureOnGreeting };
+
+QString Marked(const QLineEdit& line) {
+    const QString text = line.text();
+    const bool selected = line.hasSelectedText();
+    const int start = line.selectionStart();
+    const int end = start + line.selectionLength();
+    const int caret = line.cursorPosition();
+    QString marked;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (selected && i == start)
+            marked += caret == start ? QStringLiteral("|[") : QStringLiteral("[");
+        if (selected && i == end)
+            marked += caret == end ? QStringLiteral("]|") : QStringLiteral("]");
+        if (!selected && i == caret)
+            marked += QLatin1Char('|');
+        if (i < text.size())
+            marked += text[i];
+    }
+    return marked;
+}
+
+QLineEdit* LineOf(QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+bool Holds(const QWidget* control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+}
+
+bool IsFailureBox(QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; }
+
+bool IsGreeting(QWidget* widget) {
+    return qobject_cast<ui::GreetingDialog*>(widget) != nullptr && widget->isEnabled();
+}
+
+} // namespace
+
+class TestUnit1CaretAfterBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::SetUpApplication(); }
+    void init() { calc::DecimalMark = '.'; }
+    void cleanup() {
+        calc::DecimalMark = '.';
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void caretAndSelectionComeBack_data();
+    void caretAndSelectionComeBack();
+};
+
+void TestUnit1CaretAfterBox::caretAndSelectionComeBack_data() {
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");     // over the whole text
+    QTest::addColumn<QKeySequence>("keys"); // then these
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("held"); // before the box, and again after it
+    QTest::addColumn<QString>("after"); // the text once "5" is typed
+
+    const QKeySequence none;
+    QTest::addRow("angle 4 -> 4[0], failure box, Enter, 5 -> 45")
+        << QChar('.') << "ComboBox6" << "4" << none << int(Box::Failure) << "4[0]|" << "45";
+    QTest::addRow("spacing 1 -> 1[000], greeting, Enter, 5 -> 1500")
+        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Greeting) << "1[000]|" << "1500";
+    QTest::addRow("spacing 1 -> 1[000], failure box, Enter, 5 -> 1500")
+        << QChar('.') << "ComboBox5" << "1" << none << int(Box::Failure) << "1[000]|" << "1500";
+    QTest::addRow("angle 4 -> 4[0], failure box on the greeting, Enter twice, 5 -> 45")
+        << QChar('.') << "ComboBox6" << "4" << none << int(Box::FailureOnGreeting) << "4[0]|"
+        << "45";
+    QTest::addRow("Edit2 12|[3] selected leftwards, failure box, 5 -> 125")
+        << QChar('.') << "Edit2" << "123" << QKeySequence(Qt::SHIFT | Qt::Key_Left)
+        << int(Box::Failure) << "12|[3]" << "125";
+    QTest::addRow("Edit2 1|23, greeting, 5 -> 1523")
+        << QChar('.') << "Edit2" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Left))
+        << int(Box::Greeting) << "1|23" << "1523";
+    // "1" and "5" begin "150", which completes in place of "[2]3".
+    QTest::addRow("hб 1|[2]3 selected leftwards, greeting, 5 -> 150")
+        << QChar('.') << "ComboBox1" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), Qt::SHIFT | Qt::Key_Left)
+        << int(Box::Greeting) << "1|[2]3" << "150";
+    QTest::addRow("load 1 -> 1[.1] with '.', greeting, rewrite writes nothing, 5 -> 15")
+        << QChar('.') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1[.1]|" << "15";
+    QTest::addRow("load 1 -> 1[.1] with ',', greeting, rewritten to 1,1|, 5 -> 1,15")
+        << QChar(',') << "ComboBox4" << "1" << none << int(Box::Greeting) << "1,1|" << "1,15";
+}
+
+void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
+    QFETCH(QChar, mark);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, box);
+    QFETCH(QString, held);
+    QFETCH(QString, after);
+    const auto kind = Box(box);
+
+    calc::DecimalMark = mark.toLatin1();
+    TForm1 form;
+    QVERIFY(test::ShowActive(form));
+    test::UrlCatcher catcher;
+    QWidget* target = form.findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QLineEdit* line = LineOf(target);
+    QVERIFY(line != nullptr);
+    if (kind != Box::Greeting)
+        TypeOver(form.Edit1, QStringLiteral("abc")); // g fails at the next firing of Timer1
+
+    TypeOver(target, typed);
+    if (!keys.isEmpty())
+        QTest::keySequence(target, keys);
+    // The angle box arms Timer1 by itself; elsewhere the box needs it armed,
+    // as an angle change would.
+    if (kind != Box::Greeting && !form.Timer1->Enabled())
+        form.Timer1->SetEnabled(true);
+    const QString before = Marked(*line);
+    // The load factor's rewrite is due in 500 ms: the "','" row shows it after
+    // the box.
+    if (held != QStringLiteral("1,1|"))
+        QCOMPARE(before, held);
+
+    // Every box is closed with Enter once both delays have done their work.
+    const auto settled = [&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); };
+    ModalWatch failure(IsFailureBox, [&](QWidget* shown) {
+        (void)QTest::qWaitFor(settled, 2000);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    ModalWatch greeting(IsGreeting, [&](QWidget* shown) {
+        (void)QTest::qWaitFor(settled, 2000);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    if (kind == Box::Failure)
+        QTRY_VERIFY(failure.Seen());
+    else
+        QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+
+    QVERIFY(!failure.TimedOut());
+    QVERIFY(!greeting.TimedOut());
+    QCOMPARE(failure.Seen(), kind != Box::Greeting);
+    QCOMPARE(greeting.Seen(), kind != Box::Failure);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QVERIFY(Holds(target));
+    QCOMPARE(Marked(*line), held);
+
+    QTest::keyClick(form.windowHandle(), '5');
+    QCOMPARE(line->text(), after);
+}
+
+QTEST_MAIN(TestUnit1CaretAfterBox)
+#include "tst_unit1_caret_after_box.moc"
