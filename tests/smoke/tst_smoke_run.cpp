@@ -79,6 +79,9 @@ private slots:
     void failureBoxClosedWithEnter();
     void everyFailureShowsOneBox_data();
     void everyFailureShowsOneBox();
+    void caretBackAfterFailureBox();
+    void caretBackAfterGreeting();
+    void arrowKeysInOpenList();
 
 private:
     QString Xdo(const QStringList& arguments);
@@ -103,12 +106,13 @@ private:
     void WaitPast(const QElapsedTimer& since, int ms);
     bool ChooseFromList(const Control& control, const QString& entry, QElapsedTimer& clock);
     QVector<unsigned long> TitledWindows();
-    Accessible Box();
-    bool WaitForBox(const QString& text);
+    Accessible Box(AtspiRole role);
+    bool WaitForBox(const QString& text, AtspiRole role = ATSPI_ROLE_ALERT);
     bool CloseBoxWithEnter();
 
     QProcess program_;
     QString xdotool_;
+    QTemporaryDir opener_; // the program's xdg-open: notes the address it was given
     QProcessEnvironment environment_;
     std::unique_ptr<XDisplay> x_;
     unsigned long main_ = 0;    // the main window on the X server
@@ -131,9 +135,10 @@ private:
     Control edit1_{QStringLiteral("Вес обрешетки, g1, кг/м2"), QRect(200, 216, 81, 21), {}, {}};
     Control comboBox6_{QStringLiteral("Угол кровли"), QRect(200, 256, 81, 21), {}, {}};
     Control edit2_{QStringLiteral("Вес обрешетки в плане, g, кг/м2"), QRect(200, 288, 81, 21), {}, {}};
+    Control speedButton1_{QStringLiteral("Velmor"), QRect(120, 328, 81, 25), {}, {}};
     QVector<Control*> Controls() {
         return {&comboBox1_, &comboBox2_, &comboBox3_, &comboBox4_, &comboBox5_,
-                &button1_,   &edit1_,     &comboBox6_, &edit2_};
+                &button1_,   &edit1_,     &comboBox6_, &edit2_,     &speedButton1_};
     }
 };
 
@@ -157,6 +162,14 @@ void TestSmokeRun::initTestCase() {
     // The program publishes its window on the accessibility bus although no
     // screen reader has asked the desktop for it.
     environment_.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The site button hands its address to xdg-open: here one that only notes it.
+    QVERIFY(opener_.isValid());
+    QFile opener(opener_.filePath("xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.address\"\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment_.insert("PATH", opener_.path() + ':' + environment_.value("PATH"));
 
     program_.setProcessEnvironment(environment_);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -255,7 +268,7 @@ bool TestSmokeRun::FindControls() {
     }
     for (const Control* control : Controls())
         if (!control->box.IsValid() ||
-            (control != &button1_ && !control->text.IsValid()))
+            (control != &button1_ && control != &speedButton1_ && !control->text.IsValid()))
             return false;
     return true;
 }
@@ -402,17 +415,17 @@ QVector<unsigned long> TestSmokeRun::TitledWindows() {
     return ids;
 }
 
-// The failure box on the bus.
-Accessible TestSmokeRun::Box() {
+// The failure box (an alert) or the greeting (a dialog) on the bus.
+Accessible TestSmokeRun::Box(AtspiRole role) {
     for (const Accessible& top : application_.Children())
-        if (top.Role() == ATSPI_ROLE_ALERT && top.Has(ATSPI_STATE_SHOWING))
+        if (top.Role() == role && top.Has(ATSPI_STATE_SHOWING))
             return top;
     return {};
 }
 
 // One box, titled as the application, with `text`, has the focus and shuts
 // out the main window.
-bool TestSmokeRun::WaitForBox(const QString& text) {
+bool TestSmokeRun::WaitForBox(const QString& text, AtspiRole role) {
     QVector<unsigned long> titled;
     if (!QTest::qWaitFor([&] { return (titled = TitledWindows()).size() >= 2; }, kSeenMs))
         return false;
@@ -425,7 +438,7 @@ bool TestSmokeRun::WaitForBox(const QString& text) {
     QString shown;
     const bool up = QTest::qWaitFor(
         [&] {
-            const Accessible box = Box();
+            const Accessible box = Box(role);
             shown.clear();
             for (const Accessible& child : box.Children())
                 if (child.Role() == ATSPI_ROLE_LABEL)
@@ -443,7 +456,8 @@ bool TestSmokeRun::CloseBoxWithEnter() {
     Keys({"Return"});
     return QTest::qWaitFor(
         [&] {
-            return !TitledWindows().contains(box_) && !Box().IsValid() && WindowTakesInput() &&
+            return !TitledWindows().contains(box_) && !Box(ATSPI_ROLE_ALERT).IsValid() &&
+                   !Box(ATSPI_ROLE_DIALOG).IsValid() && WindowTakesInput() &&
                    TitledWindows() == QVector<unsigned long>{main_};
         },
         kSeenMs);
@@ -546,7 +560,7 @@ void TestSmokeRun::failureBoxClosedWithEnter() {
     ClickAt(OnScreen(button1_, button1_.place.center() - button1_.place.topLeft()));
     QTest::qWait(300);
     QCOMPARE(TitledWindows().size(), 2);
-    QVERIFY(x_->FocusedWindow() == box_ && Box().Has(ATSPI_STATE_ACTIVE));
+    QVERIFY(x_->FocusedWindow() == box_ && Box(ATSPI_ROLE_ALERT).Has(ATSPI_STATE_ACTIVE));
 
     QVERIFY(CloseBoxWithEnter());
     const bool comma = mark_ == QLatin1Char(',');
@@ -607,6 +621,105 @@ void TestSmokeRun::everyFailureShowsOneBox() {
     // g1 = 0.04 · 0.1 · 500 · 1 / 1.5 = 1.333…
     QVERIFY(Press(button1_));
     QVERIFY2(WaitForText(edit1_, "1.3"), qPrintable(lastText_));
+}
+
+// After a failure box the angle box has its caret and selection back: with
+// the "0" of the completed "40" selected before the box, "5" gives "45".
+void TestSmokeRun::caretBackAfterFailureBox() {
+    // First a g that shows no delay left running: Edit1 "10", "3" -> "30",
+    // 10 / 0.866 = 11.547…
+    QVERIFY(TypeInto(edit1_, "10"));
+    QVERIFY2(WaitForText(edit1_, "10"), qPrintable(lastText_));
+    QVERIFY(Focus(comboBox6_));
+    QVERIFY(SelectAll(comboBox6_));
+    Keys({"3"});
+    QVERIFY2(WaitForText(comboBox6_, "30"), qPrintable(lastText_));
+    QVERIFY2(WaitForText(edit2_, Local("11.5")), qPrintable(lastText_));
+
+    // "abc" in Edit1: the next g fails, half a second after the angle changes.
+    QVERIFY(TypeInto(edit1_, "abc"));
+    QVERIFY2(WaitForText(edit1_, "abc"), qPrintable(lastText_));
+    const QString g = Read(edit2_);
+    QVERIFY(Focus(comboBox6_));
+    QVERIFY(SelectAll(comboBox6_));
+    Keys({"4"});
+    QVERIFY2(WaitForText(comboBox6_, "40"), qPrintable(lastText_));
+    QVERIFY(WaitForSelection(comboBox6_, {1, 2}));
+    QVERIFY(WaitForBox("'abc' is not a valid floating point value."));
+    QVERIFY(CloseBoxWithEnter());
+    QCOMPARE(Read(edit2_), g); // kept
+    QTRY_VERIFY_WITH_TIMEOUT(HasFocus(comboBox6_), kSeenMs);
+    QVERIFY(WaitForSelection(comboBox6_, {1, 2}));
+    Keys({"5"});
+    QVERIFY2(WaitForText(comboBox6_, "45"), qPrintable(lastText_));
+    // The new angle fails the same way; then Edit1 holds a number again.
+    QVERIFY(WaitForBox("'abc' is not a valid floating point value."));
+    QVERIFY(CloseBoxWithEnter());
+    QVERIFY(TypeInto(edit1_, "10"));
+    QVERIFY2(WaitForText(edit1_, "10"), qPrintable(lastText_));
+}
+
+// After the greeting of the site button, the same: the spacing box's "1"
+// completed to "1000", then "5" gives "1500". The address went to xdg-open.
+void TestSmokeRun::caretBackAfterGreeting() {
+    QVERIFY(Focus(comboBox5_));
+    QVERIFY(SelectAll(comboBox5_));
+    Keys({"1"});
+    QVERIFY2(WaitForText(comboBox5_, "1000"), qPrintable(lastText_));
+    QVERIFY(WaitForSelection(comboBox5_, {1, 4}));
+    QVERIFY(Press(speedButton1_));
+    QVERIFY(WaitForBox(QStringLiteral("Приглашаю к себе."), ATSPI_ROLE_DIALOG));
+    QVERIFY(CloseBoxWithEnter());
+    const auto noted = [this] {
+        QFile address(opener_.filePath("xdg-open.address"));
+        return address.open(QIODevice::ReadOnly) ? address.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(noted(), QByteArray(BW_SITE_ADDRESS), kSeenMs);
+    QTRY_VERIFY_WITH_TIMEOUT(HasFocus(comboBox5_), kSeenMs);
+    QVERIFY(WaitForSelection(comboBox5_, {1, 4}));
+    Keys({"5"});
+    QVERIFY2(WaitForText(comboBox5_, "1500"), qPrintable(lastText_));
+}
+
+// In the open angle list Down chooses the next entry at once, g follows half a
+// second later, and the list stays open; Escape closes it, keeping the step.
+// Edit1 holds "10": 10 / 0.866 = 11.547…, 10 / 0.819 = 12.210…, 10 / 0.766 = 13.054…
+void TestSmokeRun::arrowKeysInOpenList() {
+    QVERIFY(TypeInto(edit1_, "10"));
+    QVERIFY2(WaitForText(edit1_, "10"), qPrintable(lastText_));
+    QVERIFY(Focus(comboBox6_));
+    QVERIFY(SelectAll(comboBox6_));
+    Keys({"3"});
+    QVERIFY2(WaitForText(comboBox6_, "30"), qPrintable(lastText_));
+    QVERIFY2(WaitForText(edit2_, Local("11.5")), qPrintable(lastText_));
+
+    Keys({"alt+Down"});
+    Accessible list;
+    QTRY_VERIFY_WITH_TIMEOUT(comboBox6_.box.Has(ATSPI_STATE_EXPANDED) &&
+                                 (list = comboBox6_.box.Children().value(0)).Has(ATSPI_STATE_FOCUSED),
+                             kSeenMs);
+    const struct {
+        const char* angle;
+        const char* g;
+    } steps[] = {{"35", "12.2"}, {"40", "13.1"}};
+    for (const auto& step : steps) {
+        QElapsedTimer clock;
+        clock.start();
+        Keys({"Down"});
+        QVERIFY2(WaitForText(comboBox6_, step.angle), qPrintable(lastText_));
+        QVERIFY2(NotYet(edit2_, Local(step.g), clock), qPrintable(lastText_));
+        QVERIFY(comboBox6_.box.Has(ATSPI_STATE_EXPANDED));
+        QVERIFY2(WaitForText(edit2_, Local(step.g)), qPrintable(lastText_));
+        QVERIFY(comboBox6_.box.Has(ATSPI_STATE_EXPANDED));
+    }
+    Keys({"Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!comboBox6_.box.Has(ATSPI_STATE_EXPANDED), kSeenMs);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowTakesInput() && HasFocus(comboBox6_), kSeenMs);
+    QElapsedTimer clock;
+    clock.start();
+    WaitPast(clock, kPastMs);
+    QCOMPARE(Read(comboBox6_), QStringLiteral("40"));
+    QCOMPARE(Read(edit2_), Local("13.1"));
 }
 
 QTEST_GUILESS_MAIN(TestSmokeRun)
