@@ -186,9 +186,11 @@ void TestSmokeRun::initTestCase() {
     QTRY_VERIFY_WITH_TIMEOUT((application_ = Accessible::Application(program_.processId())).IsValid(),
                              kSeenMs);
     QTRY_VERIFY_WITH_TIMEOUT(FindControls(), kSeenMs);
-    // Each control where the window's layout puts it.
+    // Each control where the window's layout puts it, in the window that the
+    // window manager has placed.
+    QTRY_COMPARE_WITH_TIMEOUT(window_.Extents().topLeft(),
+                              x_->MappedWindows(kTitle).value(0).geometry.topLeft(), kSeenMs);
     const QPoint client = window_.Extents().topLeft();
-    QCOMPARE(client, windows.front().geometry.topLeft());
     for (const Control* control : Controls())
         QCOMPARE(control->box.Extents().translated(-client), control->place);
     // The focus starts in the first entry.
