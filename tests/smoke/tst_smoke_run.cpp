@@ -685,15 +685,17 @@ void TestSmokeRun::caretBackAfterGreeting() {
 
 // In the open angle list Down chooses the next entry at once, g follows half a
 // second later, and the list stays open; Escape closes it, keeping the step.
-// Edit1 holds "10": 10 / 0.866 = 11.547…, 10 / 0.819 = 12.210…, 10 / 0.766 = 13.054…
+// Edit1 "20", so that the first g differs from the one shown before, and no
+// delay is left running when the list opens: 20 / 0.866 = 23.094…,
+// 20 / 0.819 = 24.420…, 20 / 0.766 = 26.109…
 void TestSmokeRun::arrowKeysInOpenList() {
-    QVERIFY(TypeInto(edit1_, "10"));
-    QVERIFY2(WaitForText(edit1_, "10"), qPrintable(lastText_));
+    QVERIFY(TypeInto(edit1_, "20"));
+    QVERIFY2(WaitForText(edit1_, "20"), qPrintable(lastText_));
     QVERIFY(Focus(comboBox6_));
     QVERIFY(SelectAll(comboBox6_));
     Keys({"3"});
     QVERIFY2(WaitForText(comboBox6_, "30"), qPrintable(lastText_));
-    QVERIFY2(WaitForText(edit2_, Local("11.5")), qPrintable(lastText_));
+    QVERIFY2(WaitForText(edit2_, Local("23.1")), qPrintable(lastText_));
 
     Keys({"alt+Down"});
     Accessible list;
@@ -703,7 +705,7 @@ void TestSmokeRun::arrowKeysInOpenList() {
     const struct {
         const char* angle;
         const char* g;
-    } steps[] = {{"35", "12.2"}, {"40", "13.1"}};
+    } steps[] = {{"35", "24.4"}, {"40", "26.1"}};
     for (const auto& step : steps) {
         QElapsedTimer clock;
         clock.start();
@@ -721,7 +723,7 @@ void TestSmokeRun::arrowKeysInOpenList() {
     clock.start();
     WaitPast(clock, kPastMs);
     QCOMPARE(Read(comboBox6_), QStringLiteral("40"));
-    QCOMPARE(Read(edit2_), Local("13.1"));
+    QCOMPARE(Read(edit2_), Local("26.1"));
 }
 
 QTEST_GUILESS_MAIN(TestSmokeRun)
