@@ -24,9 +24,16 @@ QByteArray Property(Display* display, Window window, Atom property, Atom type) {
     return value;
 }
 
+// A window can go away between listing it and asking about it (an open list
+// or a hint closing): the request then fails and is only skipped, instead of
+// Xlib's default handler ending the process.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 } // namespace
 
-XDisplay::XDisplay(const QByteArray& name) : display_(XOpenDisplay(name.constData())) {}
+XDisplay::XDisplay(const QByteArray& name) : display_(XOpenDisplay(name.constData())) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XDisplay::~XDisplay() {
     if (display_ != nullptr)
