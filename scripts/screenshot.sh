@@ -5,12 +5,17 @@
 #   BW_BUILD_DIR  build folder to use (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/setup.sh
-bw_install_missing openbox x11-apps netpbm
-
 build=${BW_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target batten-weight
+
+# The picture is taken on a private X server with openbox (scripts/x_session.sh),
+# where this script runs again from here on.
+if [ -z "${BW_SCREENSHOT_SESSION:-}" ]; then
+    source scripts/setup.sh
+    bw_install_missing openbox x11-apps netpbm
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --target batten-weight
+    BW_SCREENSHOT_SESSION=1 exec bash scripts/x_session.sh --wm bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -21,17 +26,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb takes the first free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-# openbox runs its startup command once it manages windows.
-openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 LC_ALL=C.UTF-8 "$build/app/batten-weight" >"$work/program.log" 2>&1 &
 pids+=($!)
@@ -51,7 +45,7 @@ for _ in $(seq 300); do
 done
 if [ -z "$window" ]; then
     echo "the window did not show in its frame" >&2
-    cat "$work/program.log" "$work/openbox.log" >&2
+    cat "$work/program.log" >&2
     exit 1
 fi
 sleep 1 # let the frame and the controls paint

@@ -9,14 +9,10 @@ source scripts/setup.sh
 bw_ensure_locale ru_RU.UTF-8 ru_RU
 bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 
-# The real-X tests drive the program with synthetic key presses and clicks
-# and read it back through the clipboard; on a loaded machine a press can
-# land before the window is ready for it, so a failed run of one of them is
-# tried again, up to three runs in all. Every other test must pass at once.
+# Every test must pass at its first run.
 bw_ctest() {
     local dir=$1 timeout=$2
-    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" -LE smoke
-    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" -L smoke --repeat until-pass:3
+    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout"
 }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON

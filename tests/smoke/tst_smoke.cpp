@@ -1,54 +1,17 @@
 // The built program on a real X server: it maps one window titled
 // "Вес обрешетки" at its place with its icon, and ends with exit code 0 when
 // that window is closed the way a window manager closes it for the user.
+// Run on a private X server without a window manager (scripts/x_session.sh).
 
 #include "x_display.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Вес обрешетки");
-
-// Xvfb on the first free display number, which it reports on its standard
-// output once it accepts clients.
-class VirtualServer {
-public:
-    bool Start() {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return false;
-        process_.start(program, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (!process_.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        while (!out.contains('\n') && process_.waitForReadyRead(20000))
-            out += process_.readAllStandardOutput();
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (ok)
-            display_ = ":" + QByteArray::number(number);
-        return ok;
-    }
-
-    ~VirtualServer() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(5000))
-                process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    QByteArray Display() const { return display_; }
-
-private:
-    QProcess process_;
-    QByteArray display_;
-};
 
 } // namespace
 
@@ -60,14 +23,13 @@ private slots:
 };
 
 void TestSmoke::startsShowsOneWindowAndClosesWithZero() {
-    VirtualServer server;
-    QVERIFY2(server.Start(), "Xvfb could not be started");
-    XDisplay display(server.Display());
+    const QByteArray screen = qgetenv("DISPLAY");
+    QVERIFY2(!screen.isEmpty(), "no X server: run under scripts/x_session.sh");
+    XDisplay display(screen);
     QVERIFY(display.IsOpen());
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromLatin1(server.Display()));
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);

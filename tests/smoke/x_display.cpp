@@ -24,9 +24,16 @@ QByteArray Property(Display* display, Window window, Atom property, Atom type) {
     return value;
 }
 
+// A window can go away between listing it and asking about it (an open list
+// or a hint closing): the request then fails and is only skipped, instead of
+// Xlib's default handler ending the process.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 } // namespace
 
-XDisplay::XDisplay(const QByteArray& name) : display_(XOpenDisplay(name.constData())) {}
+XDisplay::XDisplay(const QByteArray& name) : display_(XOpenDisplay(name.constData())) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XDisplay::~XDisplay() {
     if (display_ != nullptr)
@@ -36,40 +43,57 @@ XDisplay::~XDisplay() {
 QVector<XWindowInfo> XDisplay::MappedWindows(const QString& title) {
     QVector<XWindowInfo> found;
     const Window root = DefaultRootWindow(display_);
-    Window rootReturn = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, root, &rootReturn, &parent, &children, &count) == 0)
-        return found;
     const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
     const Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
-            attributes.map_state != IsViewable)
-            continue;
-        QString name = QString::fromUtf8(Property(display_, children[i], netName, utf8));
-        if (name.isEmpty())
-            name = QString::fromLatin1(Property(display_, children[i], XA_WM_NAME, XA_STRING));
-        if (name != title)
-            continue;
-        XWindowInfo info;
-        info.id = children[i];
-        info.title = name;
-        info.geometry = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
-        Atom* protocols = nullptr;
-        int protocolCount = 0;
-        if (XGetWMProtocols(display_, children[i], &protocols, &protocolCount) != 0) {
-            for (int p = 0; p < protocolCount; ++p)
-                info.takesDelete = info.takesDelete || protocols[p] == deleteWindow;
-            XFree(protocols);
+    // A frame holds its window at most a few levels down.
+    const auto visit = [&](auto& self, Window parentWindow, int depth) -> void {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, parentWindow, &rootReturn, &parent, &children, &count) == 0)
+            return;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
+                attributes.map_state != IsViewable)
+                continue;
+            QString name = QString::fromUtf8(Property(display_, children[i], netName, utf8));
+            if (name.isEmpty())
+                name = QString::fromLatin1(Property(display_, children[i], XA_WM_NAME, XA_STRING));
+            if (name != title) {
+                if (depth < 3)
+                    self(self, children[i], depth + 1);
+                continue;
+            }
+            XWindowInfo info;
+            info.id = children[i];
+            info.title = name;
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child);
+            info.geometry = QRect(x, y, attributes.width, attributes.height);
+            Atom* protocols = nullptr;
+            int protocolCount = 0;
+            if (XGetWMProtocols(display_, children[i], &protocols, &protocolCount) != 0) {
+                for (int p = 0; p < protocolCount; ++p)
+                    info.takesDelete = info.takesDelete || protocols[p] == deleteWindow;
+                XFree(protocols);
+            }
+            found.append(info);
         }
-        found.append(info);
-    }
-    if (children != nullptr)
-        XFree(children);
+        if (children != nullptr)
+            XFree(children);
+    };
+    visit(visit, root, 0);
     return found;
+}
+
+unsigned long XDisplay::FocusedWindow() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
 }
 
 QVector<quint32> XDisplay::Icon(unsigned long window, int size) {

@@ -25,8 +25,13 @@ public:
 
     bool IsOpen() const { return display_ != nullptr; }
 
-    // The top-level windows that are mapped and viewable, titled `title`.
+    // The top-level windows that are mapped and viewable, titled `title`: the
+    // children of the root window, or under a window manager the windows in
+    // its frames. Their geometry is on the screen.
     QVector<XWindowInfo> MappedWindows(const QString& title);
+
+    // The window that has the input focus (0: none).
+    unsigned long FocusedWindow();
 
     // The picture of _NET_WM_ICON of the given size, as 0xAARRGGBB values row
     // by row; empty when the window has none of that size.
