@@ -11,6 +11,7 @@
 // close box. A box that is still up after its answer is reported through
 // Stuck(box, how) and closed by force, so that the run goes on.
 
+#include "gesture_log.h"
 #include "random_user.h"
 #include "virtual_clock.h"
 
@@ -68,8 +69,11 @@ private:
             return;
         if (Beneath)
             Beneath(box);
-        if (rng_.Chance(50))
-            clock_.Pass(1 + rng_.Below(1200));
+        int after = 0;
+        if (rng_.Chance(50)) {
+            after = 1 + rng_.Below(1200);
+            clock_.Pass(after);
+        }
         if (!box || !box->isVisible())
             return;
         std::string how;
@@ -95,6 +99,8 @@ private:
             box->close();
             break;
         }
+        GestureLog::Instance().Note("    answered with " + how + " after " + std::to_string(after) + "ms" +
+                                    (QApplication::activePopupWidget() ? ", a list open" : ""));
         if (box && box->isVisible()) {
             if (Stuck)
                 Stuck(box, how);

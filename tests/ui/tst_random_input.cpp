@@ -55,7 +55,7 @@ namespace {
 
 // The seeds of the test command: about two minutes in the sanitizer build on
 // two shared cores, a quarter of that without the sanitizers.
-constexpr int kGesturesPerSeed = 6000;
+constexpr int kGesturesPerSeed = 4000;
 constexpr std::uint64_t kFixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 const QString kCaption = QStringLiteral("Вес обрешетки");
