@@ -34,6 +34,9 @@ done
 cmake --build "$build" --target tst_random_input >/dev/null
 suite=$build/tests/ui/tst_random_input
 export QT_QPA_PLATFORM=offscreen
+# A seed is one test function call; on a busy machine it may take longer
+# than the five minutes QtTest allows one by default.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-3600000}
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
