@@ -1,0 +1,116 @@
+#pragma once
+// Test help: answers every box the window shows (a failure box, the
+// greeting) at random, as a user would, from the box's own event loop.
+//
+// When a box shows, Shown(box) is told first, before any event of the box's
+// loop. Then, inside that loop: Beneath(box) (while a box is up the window
+// must not react; the test aims a few clicks and keys at it), then either
+// at once or after up to 1.2 s of the virtual clock (the delays fire
+// beneath the box, and a failure there stacks a box on it, answered the same
+// way first), the box is closed by one of: Enter, Escape, a click on OK, its
+// close box. A box that is still up after its answer is reported through
+// Stuck(box, how) and closed by force, so that the run goes on.
+
+#include "gesture_log.h"
+#include "random_user.h"
+#include "virtual_clock.h"
+
+#include "ui/greeting_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <string>
+
+namespace test {
+
+class BoxAnswerer : public QObject {
+public:
+    std::function<void(QWidget* box)> Shown;
+    std::function<void(QWidget* box)> Beneath;
+    std::function<void(QWidget* box, const std::string& how)> Stuck;
+
+    BoxAnswerer(Rng& rng, VirtualClock& clock) : rng_(rng), clock_(clock) { qApp->installEventFilter(this); }
+    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
+
+    static bool IsBox(QObject* object) {
+        return qobject_cast<QMessageBox*>(object) != nullptr ||
+               qobject_cast<ui::GreetingDialog*>(object) != nullptr;
+    }
+
+    static QPushButton* OkOf(QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            return qobject_cast<QPushButton*>(message->button(QMessageBox::Ok));
+        if (auto* greeting = qobject_cast<ui::GreetingDialog*>(box))
+            return greeting->OkButton();
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && IsBox(watched)) {
+            auto* box = static_cast<QWidget*>(watched);
+            if (Shown)
+                Shown(box);
+            QPointer<QWidget> shown(box);
+            QMetaObject::invokeMethod(this, [this, shown] { Answer(shown); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Answer(const QPointer<QWidget>& box) {
+        if (!box || !box->isVisible())
+            return;
+        if (Beneath)
+            Beneath(box);
+        int after = 0;
+        if (rng_.Chance(50)) {
+            after = 1 + rng_.Below(1200);
+            clock_.Pass(after);
+        }
+        if (!box || !box->isVisible())
+            return;
+        std::string how;
+        QWindow* window = box->windowHandle();
+        switch (rng_.Below(4)) {
+        case 0:
+            how = "Enter";
+            QTest::keyClick(window, Qt::Key_Return);
+            break;
+        case 1:
+            how = "Escape";
+            QTest::keyClick(window, Qt::Key_Escape);
+            break;
+        case 2:
+            how = "OK";
+            if (QPushButton* ok = OkOf(box)) {
+                const QPoint at = window->mapFromGlobal(ok->mapToGlobal(ok->rect().center()));
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            }
+            break;
+        default:
+            how = "close box";
+            box->close();
+            break;
+        }
+        GestureLog::Instance().Note("    answered with " + how + " after " + std::to_string(after) + "ms" +
+                                    (QApplication::activePopupWidget() ? ", a list open" : ""));
+        if (box && box->isVisible()) {
+            if (Stuck)
+                Stuck(box, how);
+            if (auto* dialog = qobject_cast<QDialog*>(box.data()))
+                dialog->reject();
+        }
+    }
+
+    Rng& rng_;
+    VirtualClock& clock_;
+};
+
+} // namespace test
