@@ -134,19 +134,9 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 // message here ends in a letter).
 QString WithPeriod(const QString& message) { return message + QLatin1Char('.'); }
 
-// Whether a box shows this failure message. A message with a NUL character
-// is also taken when cut at the NUL, with the period where the cut message
-// takes one, as long as the box cannot show such a message whole.
-bool ShowsMessage(const QString& shown, const QString& message) {
-    if (shown == WithPeriod(message))
-        return true;
-    const qsizetype nul = message.indexOf(QChar(u'\0'));
-    if (nul < 0)
-        return false;
-    const QString cut = message.left(nul);
-    const bool period = !cut.isEmpty() && cut.back().unicode() > u'.';
-    return shown == (period ? WithPeriod(cut) : cut);
-}
+// Whether a box shows this failure message: whole, a NUL character and what
+// follows it included, with its period.
+bool ShowsMessage(const QString& shown, const QString& message) { return shown == WithPeriod(message); }
 
 QString ConversionMessage(const QString& text) {
     return QLatin1Char('\'') + text + QStringLiteral("' is not a valid floating point value");
