@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+using test::Holds;
 using test::ModalWatch;
 using test::TypeOver;
 using ui::TForm1;
@@ -56,11 +57,6 @@ QLineEdit* LineOf(QWidget* control) {
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(control);
-}
-
-bool Holds(const QWidget* control) {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
 }
 
 bool IsFailureBox(QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; }

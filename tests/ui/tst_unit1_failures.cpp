@@ -29,6 +29,7 @@ using test::BoxText;
 using test::ClickOk;
 using test::IsBox;
 using test::Look;
+using test::Holds;
 using test::ModalWatch;
 using test::TypeOver;
 using ui::TForm1;
@@ -84,11 +85,6 @@ QStringList Positions(const TForm1& form, const QStringList& names) {
         positions << name + '=' + (box ? QString::number(box->ItemIndex()) : QStringLiteral("(no such box)"));
     }
     return positions;
-}
-
-bool Holds(const QWidget* control) {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
 }
 
 } // namespace

@@ -38,6 +38,12 @@ inline bool ChooseFromList(QComboBox* box, const QString& text) {
 
 // Focuses the box, selects its whole text with Ctrl+A and types `text` over
 // it, key by key; an empty text is typed as Backspace.
+// Whether the focus is on the control or inside it (a combo box's line).
+inline bool Holds(const QWidget* control) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+}
+
 inline void TypeOver(QWidget* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
