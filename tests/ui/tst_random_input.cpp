@@ -183,9 +183,9 @@ ui::TComboBox* ListOwner(const TForm1& form, const QWidget* popup) {
 
 QList<std::uint64_t> SeedsFromEnvironment() {
     QList<std::uint64_t> seeds;
-    const QString spec = qEnvironmentVariable("BW_RANDOM_SEED");
-    for (const QString& part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList range = part.split(QLatin1Char('-'));
+    const QString asked = qEnvironmentVariable("BW_RANDOM_SEED");
+    for (const QString& item : asked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList range = item.split(QLatin1Char('-'));
         const std::uint64_t first = range.front().trimmed().toULongLong();
         const std::uint64_t last = range.size() > 1 ? range.back().trimmed().toULongLong() : first;
         for (std::uint64_t seed = first; seed <= last; ++seed)
