@@ -3,12 +3,12 @@
 // not be built, after the "Application Error" box. The command line is not
 // read: the toolkit is given the program's name alone.
 
+#include "app/application_setup.h"
+#include "app/start_up_failure.h"
+#include "app/toolkit_arguments.h"
 #include "calc/arithmetic_mode.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
-#include "ui/start_up_failure.h"
-#include "ui/toolkit_arguments.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 
@@ -17,16 +17,16 @@
 
 int main(int argc, char* argv[]) {
     calc::SetArithmeticMode();
-    ui::ToolkitArguments arguments(argc, argv);
+    app::ToolkitArguments arguments(argc, argv);
     QApplication application(arguments.Count(), arguments.Values());
     calc::ReadDecimalMark();
 
     std::unique_ptr<ui::TForm1> Form1;
     try {
-        ui::SetUpApplication();
+        app::SetUpApplication();
         Form1 = std::make_unique<ui::TForm1>();
     } catch (...) {
-        ui::ShowStartUpFailure(std::current_exception());
+        app::ShowStartUpFailure(std::current_exception());
         return 1;
     }
     Form1->show();

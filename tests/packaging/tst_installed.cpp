@@ -3,7 +3,7 @@
 // the program announces at start-up, and its icon at every size of the icon
 // theme, made from MAINICON without blur.
 
-#include "ui/app_id.h"
+#include "app/app_id.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kAppId = QString::fromLatin1(ui::AppId);
+const QString kAppId = QString::fromLatin1(app::AppId);
 
 QString Installed(const QString& path) { return QStringLiteral(BW_INSTALLED "/") + path; }
 

@@ -15,7 +15,7 @@
 #include "random_user.h"
 #include "virtual_clock.h"
 
-#include "ui/greeting_dialog.h"
+#include "ui/boxes/greeting_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -26,11 +26,11 @@
 
 #include "virtual_clock.h"
 
-#include "ui/Unit1.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
+#include "ui/window/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -6,8 +6,8 @@
 // screen reader reads it as "caption, combo box, text". The window is named
 // by its title. No caption gets a "&", so none shows a mnemonic.
 
-#include "ui/Unit1.h"
 #include "ui/controls/TLabel.h"
+#include "ui/window/Unit1.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -5,9 +5,9 @@
 // window) and reports what Qt's options would have changed; the platform
 // comes from QT_QPA_PLATFORM alone.
 
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
-#include "ui/toolkit_arguments.h"
+#include "app/application_setup.h"
+#include "app/toolkit_arguments.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -43,9 +43,9 @@ QString StyleName() {
 
 // The child: what the window looks like once shown, one "key=value" a line.
 int RunChild(int argc, char** argv) {
-    ui::ToolkitArguments arguments(argc, argv);
+    app::ToolkitArguments arguments(argc, argv);
     QApplication application(arguments.Count(), arguments.Values());
-    ui::SetUpApplication();
+    app::SetUpApplication();
     ui::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -159,7 +159,7 @@ void TestCommandLine::toolkitArguments() {
     for (QByteArray& argument : given)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    ui::ToolkitArguments arguments(int(given.size()), argv.data());
+    app::ToolkitArguments arguments(int(given.size()), argv.data());
     QCOMPARE(arguments.Count(), 1);
     QCOMPARE(QByteArray(arguments.Values()[0]), name);
     QCOMPARE(arguments.Values()[1], nullptr);

@@ -8,9 +8,9 @@
 #include "monitors.h"
 
 #include "calc/failures.h"
-#include "ui/failure_display.h"
-#include "ui/handler_dispatch.h"
-#include "ui/modal_scope.h"
+#include "ui/boxes/failure_display.h"
+#include "ui/boxes/modal_scope.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "url_catcher.h"
 
 #include "calc/failures.h"
-#include "ui/greeting_dialog.h"
-#include "ui/handler_dispatch.h"
-#include "ui/site_address.h"
-#include "ui/site_visit.h"
+#include "ui/boxes/greeting_dialog.h"
+#include "ui/boxes/site_address.h"
+#include "ui/boxes/site_visit.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -29,15 +29,15 @@
 #include "unit1_driver.h"
 #include "virtual_clock.h"
 
+#include "app/application_setup.h"
 #include "calc/batten_weight.h"
 #include "calc/failures.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
+#include "ui/boxes/greeting_dialog.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
-#include "ui/greeting_dialog.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -398,7 +398,7 @@ class TestRandomInput : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::SetUpApplication();
+        app::SetUpApplication();
         previousHandler = qInstallMessageHandler(&QuietOffscreen);
     }
     void cleanupTestCase() { qInfo().noquote() << "random input, in all:" << totals.Line(); }

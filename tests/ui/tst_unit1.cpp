@@ -3,7 +3,6 @@
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
 #include "ui/controls/control_properties.h"
+#include "ui/window/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

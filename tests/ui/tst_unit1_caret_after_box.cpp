@@ -10,14 +10,14 @@
 #include "modal_watch.h"
 #include "unit1_driver.h"
 
+#include "app/application_setup.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
+#include "ui/boxes/greeting_dialog.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
-#include "ui/greeting_dialog.h"
+#include "ui/window/Unit1.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -71,7 +71,7 @@ class TestUnit1CaretAfterBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::SetUpApplication(); }
+    void initTestCase() { app::SetUpApplication(); }
     void init() { calc::DecimalMark = '.'; }
     void cleanup() {
         calc::DecimalMark = '.';

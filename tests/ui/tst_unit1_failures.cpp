@@ -8,14 +8,14 @@
 #include "modal_watch.h"
 #include "unit1_driver.h"
 
+#include "app/application_setup.h"
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
+#include "ui/window/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -93,7 +93,7 @@ class TestUnit1Failures : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::SetUpApplication(); }
+    void initTestCase() { app::SetUpApplication(); }
     void init() { calc::DecimalMark = '.'; }
     void cleanup() {
         calc::DecimalMark = '.';

@@ -3,11 +3,11 @@
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
+#include "ui/window/Unit1.h"
 #include "unit1_driver.h"
 
 #include <QApplication>

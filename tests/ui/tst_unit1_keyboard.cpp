@@ -2,11 +2,11 @@
 // which keys press "Расчет".
 
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
+#include "ui/window/Unit1.h"
 #include "modal_watch.h"
 #include "url_catcher.h"
 

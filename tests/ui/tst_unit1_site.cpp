@@ -6,14 +6,14 @@
 #include "modal_watch.h"
 #include "unit1_driver.h"
 
+#include "app/application_setup.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/application_setup.h"
+#include "ui/boxes/greeting_dialog.h"
+#include "ui/boxes/site_address.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
-#include "ui/greeting_dialog.h"
-#include "ui/site_address.h"
+#include "ui/window/Unit1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +47,7 @@ class TestUnit1Site : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::SetUpApplication(); }
+    void initTestCase() { app::SetUpApplication(); }
     void init() { calc::DecimalMark = '.'; }
     void cleanup() { QTRY_VERIFY(QApplication::activeModalWidget() == nullptr); }
 

@@ -2,16 +2,16 @@
 // hint timing, the decimal mark following locale changes, and the box of a
 // start-up that could not build the window.
 
+#include "app/app_id.h"
+#include "app/application_setup.h"
+#include "app/start_up_failure.h"
 #include "calc/failures.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/app_id.h"
+#include "tests/locale_check.h"
 #include "ui/application_icon.h"
-#include "ui/application_setup.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TSpeedButton.h"
-#include "ui/start_up_failure.h"
-#include "tests/locale_check.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ class TestUnit1StartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::SetUpApplication(); }
+    void initTestCase() { app::SetUpApplication(); }
     void init() { calc::DecimalMark = '.'; }
 
     void applicationTitle();
@@ -52,7 +52,7 @@ private slots:
 void TestUnit1StartUp::applicationTitle() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Вес обрешетки"));
     // The name of the installed desktop entry, without ".desktop".
-    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(ui::AppId));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(app::AppId));
     TForm1 form;
     QCOMPARE(form.windowTitle(), QGuiApplication::applicationDisplayName());
 }
@@ -184,7 +184,7 @@ void TestUnit1StartUp::startUpFailureText() {
     QFETCH(quintptr, address);
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(ui::StartUpFailureText(className, QStringLiteral("batten-weight"), address, message), text);
+    QCOMPARE(app::StartUpFailureText(className, QStringLiteral("batten-weight"), address, message), text);
 }
 
 void TestUnit1StartUp::startUpFailureBox_data() {
@@ -221,8 +221,8 @@ void TestUnit1StartUp::startUpFailureBox() {
         buttons = box->buttons().size();
         box->accept();
     });
-    ui::ShowStartUpFailure(failure);
-    QGuiApplication::setApplicationDisplayName(ui::ApplicationTitle());
+    app::ShowStartUpFailure(failure);
+    QGuiApplication::setApplicationDisplayName(app::ApplicationTitle());
 
     QCOMPARE(title, QStringLiteral("Application Error"));
     QCOMPARE(icon, QMessageBox::Critical);

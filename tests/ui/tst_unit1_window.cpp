@@ -3,13 +3,13 @@
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
-#include "ui/Unit1.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
+#include "ui/window/Unit1.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 
 #include "url_catcher.h"
 
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "ui/controls/combo_completion.h"
 #include "ui/controls/editable_combo.h"
-#include "ui/handler_dispatch.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

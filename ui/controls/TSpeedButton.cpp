@@ -1,6 +1,6 @@
 #include "ui/controls/TSpeedButton.h"
 
-#include "ui/handler_dispatch.h"
+#include "ui/window/handler_dispatch.h"
 
 namespace ui {
 

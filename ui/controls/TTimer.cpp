@@ -1,7 +1,7 @@
 #include "ui/controls/TTimer.h"
 
 #include "calc/failures.h"
-#include "ui/handler_dispatch.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QTimerEvent>
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace ui {
+namespace app {
 
 class ToolkitArguments {
 public:
@@ -33,4 +33,4 @@ private:
     char* values_[2] = {nullptr, nullptr};
 };
 
-} // namespace ui
+} // namespace app

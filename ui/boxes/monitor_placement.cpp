@@ -1,4 +1,4 @@
-#include "ui/monitor_placement.h"
+#include "ui/boxes/monitor_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

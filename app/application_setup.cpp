@@ -1,23 +1,23 @@
-#include "ui/application_setup.h"
+#include "app/application_setup.h"
 
-#include "ui/app_id.h"
+#include "app/app_id.h"
+#include "app/hint_timing.h"
+#include "app/locale_watch.h"
 #include "ui/application_icon.h"
-#include "ui/hint_timing.h"
-#include "ui/locale_watch.h"
 
 #include <QApplication>
 #include <QString>
 
-namespace ui {
+namespace app {
 
 QString ApplicationTitle() { return QStringLiteral("Вес обрешетки"); }
 
 void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName(ApplicationTitle());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(ui::ApplicationIcon());
     InstallHintTiming();
     WatchLocaleChanges();
 }
 
-} // namespace ui
+} // namespace app

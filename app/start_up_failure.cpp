@@ -1,7 +1,7 @@
-#include "ui/start_up_failure.h"
+#include "app/start_up_failure.h"
 
 #include "calc/failures.h"
-#include "ui/failure_display.h"
+#include "ui/boxes/failure_display.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 
 #include <dlfcn.h>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -29,7 +29,7 @@ QString StartUpFailureText(const QString& className, const QString& module, std:
                            const QString& message) {
     const QString hex = QStringLiteral("%1").arg(static_cast<quint32>(address), 8, 16, QLatin1Char('0'));
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
-        .arg(className, module, hex.toUpper(), FailureText(message));
+        .arg(className, module, hex.toUpper(), ui::FailureText(message));
 }
 
 void ShowStartUpFailure(const std::exception_ptr& failure) {
@@ -40,9 +40,9 @@ void ShowStartUpFailure(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const calc::Exception& e) {
         className = QString::fromUtf8(e.ClassName());
-        message = FailureMessage(e);
+        message = ui::FailureMessage(e);
     } catch (const std::exception& e) {
-        message = FailureMessage(e);
+        message = ui::FailureMessage(e);
     } catch (...) {
     }
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -56,4 +56,4 @@ void ShowStartUpFailure(const std::exception_ptr& failure) {
     box.exec();
 }
 
-} // namespace ui
+} // namespace app

@@ -1,6 +1,6 @@
-#include "ui/handler_dispatch.h"
+#include "ui/window/handler_dispatch.h"
 
-#include "ui/failure_display.h"
+#include "ui/boxes/failure_display.h"
 
 #include <stdexcept>
 

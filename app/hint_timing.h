@@ -9,7 +9,7 @@
 
 #include <QProxyStyle>
 
-namespace ui {
+namespace app {
 
 inline constexpr int kHintPauseMs = 500;
 inline constexpr int kHintHidePauseMs = 2500;
@@ -31,4 +31,4 @@ protected:
 // Makes the application's style a HintTiming over the current one.
 void InstallHintTiming();
 
-} // namespace ui
+} // namespace app

@@ -1,8 +1,8 @@
-#include "ui/failure_display.h"
+#include "ui/boxes/failure_display.h"
 
 #include "calc/failures.h"
-#include "ui/modal_scope.h"
-#include "ui/monitor_placement.h"
+#include "ui/boxes/modal_scope.h"
+#include "ui/boxes/monitor_placement.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

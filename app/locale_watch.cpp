@@ -1,4 +1,4 @@
-#include "ui/locale_watch.h"
+#include "app/locale_watch.h"
 
 #include "calc/number_text.h"
 
@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -29,4 +29,4 @@ protected:
 
 void WatchLocaleChanges() { qApp->installEventFilter(new LocaleWatch(qApp)); }
 
-} // namespace ui
+} // namespace app

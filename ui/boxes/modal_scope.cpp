@@ -1,4 +1,4 @@
-#include "ui/modal_scope.h"
+#include "ui/boxes/modal_scope.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "ui/greeting_dialog.h"
+#include "ui/boxes/greeting_dialog.h"
 
-#include "ui/modal_scope.h"
-#include "ui/monitor_placement.h"
+#include "ui/boxes/modal_scope.h"
+#include "ui/boxes/monitor_placement.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,8 +4,8 @@
 // reads DecimalMark again. Texts already shown are left as they are; the
 // next number read or written uses the new mark.
 
-namespace ui {
+namespace app {
 
 void WatchLocaleChanges();
 
-} // namespace ui
+} // namespace app

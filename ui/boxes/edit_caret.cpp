@@ -1,4 +1,4 @@
-#include "ui/edit_caret.h"
+#include "ui/boxes/edit_caret.h"
 
 #include <QComboBox>
 #include <QLineEdit>

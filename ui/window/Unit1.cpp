@@ -1,17 +1,17 @@
-#include "ui/Unit1.h"
+#include "ui/window/Unit1.h"
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
-#include "ui/Unit1_definition.h"
+#include "ui/boxes/site_visit.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
-#include "ui/handler_dispatch.h"
-#include "ui/outer_frame.h"
-#include "ui/site_visit.h"
+#include "ui/window/Unit1_definition.h"
+#include "ui/window/handler_dispatch.h"
+#include "ui/window/outer_frame.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/Unit1_definition.h"
+#include "ui/window/Unit1_definition.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,11 +1,11 @@
-#include "ui/hint_timing.h"
+#include "app/hint_timing.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
 
-namespace ui {
+namespace app {
 
 HintTiming::HintTiming() = default;
 
@@ -39,4 +39,4 @@ void InstallHintTiming() {
     qApp->installEventFilter(style);
 }
 
-} // namespace ui
+} // namespace app

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace ui {
+namespace app {
 
 QString StartUpFailureText(const QString& className, const QString& module, std::uintptr_t address,
                            const QString& message);
@@ -28,4 +28,4 @@ QString StartUpFailureText(const QString& className, const QString& module, std:
 // are shown with the class name "Exception".
 void ShowStartUpFailure(const std::exception_ptr& failure);
 
-} // namespace ui
+} // namespace app

@@ -1,4 +1,4 @@
-#include "ui/outer_frame.h"
+#include "ui/window/outer_frame.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "ui/toolkit_arguments.h"
+#include "app/toolkit_arguments.h"
 
-namespace ui {
+namespace app {
 
 ToolkitArguments::ToolkitArguments(int argc, char** argv)
     : name_(argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "batten-weight") {
     values_[0] = name_.data();
 }
 
-} // namespace ui
+} // namespace app

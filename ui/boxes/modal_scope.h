@@ -19,7 +19,7 @@
 // both are restored by hand, and the user goes on typing where he was: with
 // "0" of "40" selected before the box, "5" after it gives "45".
 
-#include "ui/edit_caret.h"
+#include "ui/boxes/edit_caret.h"
 
 #include <QPointer>
 #include <QWidget>

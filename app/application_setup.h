@@ -12,10 +12,10 @@
 
 class QString;
 
-namespace ui {
+namespace app {
 
 QString ApplicationTitle();
 
 void SetUpApplication();
 
-} // namespace ui
+} // namespace app

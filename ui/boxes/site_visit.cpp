@@ -1,7 +1,7 @@
-#include "ui/site_visit.h"
+#include "ui/boxes/site_visit.h"
 
-#include "ui/greeting_dialog.h"
-#include "ui/site_address.h"
+#include "ui/boxes/greeting_dialog.h"
+#include "ui/boxes/site_address.h"
 
 #include <QDesktopServices>
 #include <QUrl>
