@@ -131,6 +131,11 @@ void TestBattenWeight::g1Exact_data() {
     e = {};
     e.density = "-0";
     QTest::newRow("density -0 gives -0") << e << -0.0;
+    e = {};
+    e.height = "1e-160", e.width = "1e-160";
+    // 1e-163 · 1e-163 · 500 · 1.1 / 0.35 = 1.57…e-323, three units of the
+    // smallest subnormal double.
+    QTest::newRow("subnormal double g1") << e << 0x0.0000000000003p-1022;
 }
 
 void TestBattenWeight::g1Exact() {
@@ -212,6 +217,12 @@ void TestBattenWeight::gExact_data() {
         QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << ExtendedValue{fromStart[p]};
     QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << ExtendedValue{0xd.c3f842379337050p+23L};
     QTest::newRow("0 at 30 degrees") << "0" << 3 << ExtendedValue{0.0L};
+    QTest::newRow("subnormal 1e-4940 at 30 degrees") << "1e-4940" << 3
+                                                     << ExtendedValue{0xe.c0569fbe0000000p-16414L};
+    // The largest g1 whose g at 55 degrees stays finite: one unit below the
+    // largest extended number.
+    QTest::newRow("6.829058783350509792e4931 at 55 degrees")
+        << "6.829058783350509792e4931" << 8 << ExtendedValue{0xf.ffffffffffffffep+16380L};
 }
 
 void TestBattenWeight::gExact() {
@@ -308,6 +319,8 @@ void TestBattenWeight::gOverflow_data() {
     QTest::addColumn<bool>("overflows");
     QTest::newRow("6.8e4931 at 55 degrees fits") << "6.8e4931" << 8 << false;
     QTest::newRow("6.9e4931 at 55 degrees") << "6.9e4931" << 8 << true;
+    QTest::newRow("one unit above the last that fits at 55 degrees")
+        << "6.829058783350509793e4931" << 8 << true;
     QTest::newRow("largest extended at 15 degrees") << "1.1897e4932" << 0 << true;
 }
 

@@ -83,6 +83,21 @@ void TestNumberText::parseAccepts_data() {
     AddValueRow("long exponent zeros", "1e000000003", 1000);
     AddValueRow("twenty-five digits", "1.000000000000000000000001", 1.0L);
     AddValueRow("largest extended", "1.18973149535723176502e4932", kLargestExtended);
+    // Half a unit above the largest is (2^65 − 1) · 2^16319 = 1.18973149535723176505351158…e4932.
+    AddValueRow("just below half a unit above the largest", "1.189731495357231765053511e4932",
+                kLargestExtended);
+    // 1000000000000000001 · 100 lies halfway between two neighbours (the
+    // first one ends in c, the next one in d); ...003 · 100 halfway between
+    // ...025 and ...026.
+    AddValueRow("product tie rounds down to even 1000000000000000001e2", "1000000000000000001e2",
+                0xa.d78ebc5ac62000cp+63L);
+    AddValueRow("product tie rounds up to even 1000000000000000003e2", "1000000000000000003e2",
+                0xa.d78ebc5ac620026p+63L);
+    // The quotients by 10^7 lie 0.0000064 of a unit above and below a half.
+    AddValueRow("quotient just above a half 100000000000.0045713", "100000000000.0045713",
+                0xb.a43b74000095caep+33L);
+    AddValueRow("quotient just below a half 100000000000.0032412", "100000000000.0032412",
+                0xb.a43b7400006a352p+33L);
     AddValueRow("fraction digits shift the exponent", "12.5e-1", 1.25L);
     AddValueRow("digits as a whole number just in range",
                 "1" + std::string(4931, '0') + "e-4931", 1);
@@ -136,6 +151,7 @@ void TestNumberText::parseRejects_data() {
     QTest::newRow("digits as a whole number beyond extended")
         << QString::fromStdString("1." + std::string(4933, '0'));
     QTest::newRow("integer beyond extended") << QString::fromStdString("2" + std::string(4932, '0'));
+    QTest::newRow("just above half a unit above the largest") << "1.189731495357231765053512e4932";
 }
 
 void TestNumberText::parseRejects() {
@@ -276,6 +292,14 @@ void TestNumberText::formatFactor_data() {
     QTest::newRow("comma 1") << ',' << ExtendedValue{1.0L} << "1";
     QTest::newRow("comma 0.00001") << ',' << ExtendedValue{0.00001L} << "1E-5";
     QTest::newRow("comma 2.5e-7") << ',' << ExtendedValue{2.5e-7L} << "2,5E-7";
+    // 18 digits of the subnormal nearest to 1e-4940: 999999999996053252e-4958.
+    QTest::newRow("extended subnormal") << '.' << ExtendedValue{1e-4940L} << "9.99999999996053E-4941";
+    QTest::newRow("largest extended") << '.' << ExtendedValue{kLargestExtended}
+                                      << "1.18973149535723E4932";
+    // A decimal tie at the 18th digit goes to the even ...500, which the cut
+    // to 15 digits then rounds up.
+    QTest::newRow("tie at the 18th digit 1000000000000004995")
+        << '.' << ExtendedValue{1000000000000004995.0L} << "1.00000000000001E18";
 }
 
 void TestNumberText::formatFactor() {
