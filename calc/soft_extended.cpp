@@ -8,7 +8,6 @@ namespace calc {
 
 namespace {
 
-constexpr int kBias = 16383;
 constexpr std::uint16_t kTopExponent = 0x7FFF; // infinities and NaNs
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
