@@ -66,6 +66,9 @@ private slots:
 
 void TestBattenWeight::init() {
     SetArithmeticMode();
+    // Where the software path is the only one, setting the mode does
+    // nothing; the flags checked below must be only the calculation's own.
+    std::feclearexcept(FE_ALL_EXCEPT);
     DecimalMark = '.';
 }
 
