@@ -27,7 +27,7 @@ QString G1Text(const Entries& e) { return QString::fromStdString(FormatResult(Ca
 
 // The text the g box shows for a g1 text and a roof-angle list position.
 QString GText(const QString& g1Text, int anglePosition) {
-    const long double v = ParseEntry(g1Text.toStdString());
+    const Extended v = ParseEntry(g1Text.toStdString());
     return QString::fromStdString(FormatResult(CalcG(v, RoofAngleTable(anglePosition).value())));
 }
 
@@ -66,6 +66,9 @@ private slots:
 
 void TestBattenWeight::init() {
     SetArithmeticMode();
+    // Where the software path is the only one, setting the mode does
+    // nothing; the flags checked below must be only the calculation's own.
+    std::feclearexcept(FE_ALL_EXCEPT);
     DecimalMark = '.';
 }
 
@@ -131,6 +134,11 @@ void TestBattenWeight::g1Exact_data() {
     e = {};
     e.density = "-0";
     QTest::newRow("density -0 gives -0") << e << -0.0;
+    e = {};
+    e.height = "1e-160", e.width = "1e-160";
+    // 1e-163 · 1e-163 · 500 · 1.1 / 0.35 = 1.57…e-323, three units of the
+    // smallest subnormal double.
+    QTest::newRow("subnormal double g1") << e << 0x0.0000000000003p-1022;
 }
 
 void TestBattenWeight::g1Exact() {
@@ -203,22 +211,28 @@ void TestBattenWeight::gByAngle() {
 void TestBattenWeight::gExact_data() {
     QTest::addColumn<QString>("g1");
     QTest::addColumn<int>("position");
-    QTest::addColumn<Extended>("g");
+    QTest::addColumn<ExtendedValue>("g");
     const long double fromStart[] = {
         0xa.5a1a8043d7b8022p-1L, 0xa.a3677d46cefab91p-1L, 0xb.099b688c266d8a0p-1L,
         0xb.8c1ebe5fc73e1bdp-1L, 0xc.35c35c35c35c6b3p-1L, 0xd.0e095b92619652dp-1L,
         0xe.24eefb4af40d402p-1L, 0xf.8d5665203fb3731p-1L, 0x8.b5f714840391965p+0L};
     for (int p = 0; p < 9; ++p)
-        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << Extended{fromStart[p]};
-    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << Extended{0xd.c3f842379337050p+23L};
-    QTest::newRow("0 at 30 degrees") << "0" << 3 << Extended{0.0L};
+        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << ExtendedValue{fromStart[p]};
+    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << ExtendedValue{0xd.c3f842379337050p+23L};
+    QTest::newRow("0 at 30 degrees") << "0" << 3 << ExtendedValue{0.0L};
+    QTest::newRow("subnormal 1e-4940 at 30 degrees") << "1e-4940" << 3
+                                                     << ExtendedValue{0xe.c0569fbe0000000p-16414L};
+    // The largest g1 whose g at 55 degrees stays finite: one unit below the
+    // largest extended number.
+    QTest::newRow("6.829058783350509792e4931 at 55 degrees")
+        << "6.829058783350509792e4931" << 8 << ExtendedValue{0xf.ffffffffffffffep+16380L};
 }
 
 void TestBattenWeight::gExact() {
     QFETCH(QString, g1);
     QFETCH(int, position);
-    QFETCH(Extended, g);
-    const long double v = ParseEntry(g1.toStdString());
+    QFETCH(ExtendedValue, g);
+    const Extended v = ParseEntry(g1.toStdString());
     QCOMPARE(Bits(CalcG(v, RoofAngleTable(position).value())), Bits(g.value));
 }
 
@@ -308,6 +322,8 @@ void TestBattenWeight::gOverflow_data() {
     QTest::addColumn<bool>("overflows");
     QTest::newRow("6.8e4931 at 55 degrees fits") << "6.8e4931" << 8 << false;
     QTest::newRow("6.9e4931 at 55 degrees") << "6.9e4931" << 8 << true;
+    QTest::newRow("one unit above the last that fits at 55 degrees")
+        << "6.829058783350509793e4931" << 8 << true;
     QTest::newRow("largest extended at 15 degrees") << "1.1897e4932" << 0 << true;
 }
 
@@ -395,7 +411,7 @@ void TestBattenWeight::loadFactorTable() {
     QVERIFY(!LoadFactorTable(-1).has_value());
     QVERIFY(!LoadFactorTable(4).has_value());
     const long double exact[] = {1.1L, 1.2L, 1.3L, 1.0L};
-    QVERIFY(SameExtended(LoadFactorTable(position).value(), exact[position]));
+    QVERIFY(SameExtended(LoadFactorTable(position).value(), FromLongDouble(exact[position])));
 }
 
 QTEST_APPLESS_MAIN(TestBattenWeight)
