@@ -3,7 +3,9 @@
 # without wine's own messages: the emulator of cmake/mingw-w64-x86_64.cmake.
 #
 #   cmake/wine_run.sh build-windows/tests/calc/calc_without_qt.exe
-#   cmake/wine_run.sh wineboot --init      # makes the wine prefix beforehand
+#   cmake/wine_run.sh wineboot --init      # makes the wine prefix, starts its services
+#   cmake/wine_run.sh wineserver -p        # keeps the wine server up until ...
+#   cmake/wine_run.sh wineserver -k        # ... it is ended
 #
 # The prefix is the test builds' own, never the user's: BW_WINEPREFIX, by
 # default in the temporary folder; wine makes it at the first run.
@@ -13,4 +15,10 @@ export WINEPREFIX="${BW_WINEPREFIX:-${TMPDIR:-/tmp}/batten-weight-wine-$(id -u)}
 export WINEDEBUG=-all
 # No prompt to install Mono or Gecko into a new prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The server needs the folder even before wine has made the prefix in it.
+mkdir -p "$WINEPREFIX"
+if [ "${1:-}" = wineserver ]; then
+    shift
+    exec wineserver "$@"
+fi
 exec wine "$@"
