@@ -8,10 +8,11 @@
 #   cmake/wine_run.sh wineserver -k        # ... it is ended
 #
 # The prefix is the test builds' own, never the user's: BW_WINEPREFIX, by
-# default in the temporary folder; wine makes it at the first run.
+# default build-wine/ beside the build folders of this source tree, shared by
+# its Windows builds; wine makes it at the first run.
 set -eu
 unset DISPLAY WAYLAND_DISPLAY
-export WINEPREFIX="${BW_WINEPREFIX:-${TMPDIR:-/tmp}/batten-weight-wine-$(id -u)}"
+export WINEPREFIX="${BW_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build-wine}"
 export WINEDEBUG=-all
 # No prompt to install Mono or Gecko into a new prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="

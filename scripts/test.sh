@@ -34,3 +34,7 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
+
+# The core and its Qt-free checks cross-built for Windows and run under wine
+# (under a minute; the first time the installation adds another).
+bash scripts/cross_windows.sh
