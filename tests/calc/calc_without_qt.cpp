@@ -1,10 +1,12 @@
 // Builds and links the calculation core with no Qt at all (no Qt include
-// path, no Qt library), and runs the worked example once.
+// path, no Qt library), and runs the worked example once, in the arithmetic
+// mode that the C runtime of the target must let SetArithmeticMode set.
 //
 //   calc_without_qt       -> with DecimalMark '.': "5.0", "5.8"
 //   calc_without_qt MARK  -> DecimalMark read from the user's settings must be
 //                            MARK; the example typed and shown with it
 //                            (',': load factor "1,1" -> "5,0", "5,8")
+#include "calc/arithmetic_mode.h"
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
 
@@ -13,6 +15,10 @@
 
 int main(int argc, char** argv) {
     calc::SetArithmeticMode();
+    if (!calc::ArithmeticModeIsSet()) {
+        std::printf("the arithmetic mode could not be set\n");
+        return 1;
+    }
     if (argc > 1) {
         calc::ReadDecimalMark();
         if (calc::DecimalMark != argv[1][0] || argv[1][1] != '\0') {
