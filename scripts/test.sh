@@ -36,5 +36,6 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 bash scripts/fuzz.sh
 
 # The core and its Qt-free checks cross-built for Windows and run under wine
-# (under a minute; the first time the installation adds another).
+# (about two minutes; the first run builds and makes the wine prefix, and
+# installs the cross compiler and wine, for about two more).
 bash scripts/cross_windows.sh
