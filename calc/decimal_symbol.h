@@ -6,7 +6,8 @@
 // the process's own LC_NUMERIC is left as it was found.
 //   en-US, en_US.UTF-8, C                        -> '.'
 //   ru-RU, ru_RU.UTF-8                           -> ','
-//   a symbol of two or more bytes (ps_AF.UTF-8)  -> nothing
+//   a symbol of two or more characters (",," set by the user on Windows)
+//   or bytes (ps_AF.UTF-8)                       -> nothing
 //   an empty symbol, a non-ASCII byte            -> nothing
 //   a failed query, a locale not installed       -> nothing
 
