@@ -1,15 +1,14 @@
 #include "calc/number_text.h"
 
+#include "calc/decimal_symbol.h"
 #include "calc/failures.h"
 
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <langinfo.h>
 #include <string_view>
 
 namespace calc {
@@ -170,22 +169,7 @@ std::string Scientific(const Digits& d, bool negative) {
 
 } // namespace
 
-void ReadDecimalMark() {
-    const char* current = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = current ? current : "C";
-
-    char mark = '.';
-    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
-        const char* radix = nl_langinfo(RADIXCHAR);
-        // One character of the single-byte (ASCII) range; a longer or
-        // multi-byte separator cannot stand as the one mark of our texts.
-        if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
-            static_cast<unsigned char>(radix[0]) < 0x80)
-            mark = radix[0];
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    DecimalMark = mark;
-}
+void ReadDecimalMark() { DecimalMark = UserDecimalSymbol().value_or('.'); }
 
 template <class X>
 X NumberText<X>::ParseEntry(const std::string& text) {

@@ -35,9 +35,9 @@ namespace calc {
 // The decimal separator of every number text; '.' until ReadDecimalMark runs.
 extern char DecimalMark;
 
-// Sets DecimalMark from the user's regional settings (LC_NUMERIC of the
-// environment). Falls back to '.' when the locale's separator is not one
-// single-byte character. Leaves the process locale as it found it.
+// Sets DecimalMark from the user's regional settings (UserDecimalSymbol,
+// calc/decimal_symbol.h). Falls back to '.' when the settings give no symbol
+// of one ASCII character. Leaves the process locale as it found it.
 void ReadDecimalMark();
 
 // The number texts on the path of the number type X (long double on the

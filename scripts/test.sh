@@ -34,3 +34,8 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
+
+# The core and its Qt-free checks cross-built for Windows and run under wine
+# (about two minutes; the first run builds and makes the wine prefix, and
+# installs the cross compiler and wine, for about two more).
+bash scripts/cross_windows.sh

@@ -7,7 +7,10 @@ format by hand (round to nearest, ties to even, subnormals, overflow), and
 writes result texts from the exact binary value. Every answer of the probe,
 the last bit and the failure class included, must equal the reference's.
 
-usage: exact_reference.py PROBE [CASES] [SEED]
+usage: exact_reference.py [--run-with=PROGRAM]... PROBE [CASES] [SEED]
+
+--run-with names a program that runs the probe (one word each, in order),
+such as the emulator of a cross build: --run-with=wine PROBE runs "wine PROBE".
 """
 
 import random
@@ -314,9 +317,13 @@ def random_entry(rng, mark):
 
 
 def main():
-    probe = sys.argv[1]
-    cases = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261216
+    args = sys.argv[1:]
+    runner = []
+    while args and args[0].startswith("--run-with="):
+        runner.append(args.pop(0)[len("--run-with="):])
+    probe = runner + [args[0]]
+    cases = int(args[1]) if len(args) > 1 else 20000
+    seed = int(args[2]) if len(args) > 2 else 20261216
     rng = random.Random(seed)
 
     questions, expected = [], []
@@ -367,7 +374,7 @@ def main():
             except Overflow:
                 expected.append("E EOverflow " + hex_text("Floating point overflow"))
 
-    answers = subprocess.run([probe], input="\n".join(questions) + "\n", capture_output=True,
+    answers = subprocess.run(probe, input="\n".join(questions) + "\n", capture_output=True,
                              text=True, check=True).stdout.splitlines()
     failures = 0
     for question, want, got in zip(questions, expected, answers):
