@@ -41,7 +41,10 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace test {
 
@@ -159,86 +162,85 @@ private:
     std::string Act() {
         if (QApplication::activePopupWidget() && rng_.Chance(60))
             return InList();
-        const int roll = rng_.Below(1000);
-        if (roll < 180) {
-            const int d = rng_.Below(10);
-            return Typed(Qt::Key(Qt::Key_0 + d), QString(QChar(u'0' + d)));
+        // The mix of gestures: each kind with its weight, out of 1000.
+        const std::pair<int, std::function<std::string()>> mix[] = {
+            {180, [&] {
+                 const int d = rng_.Below(10);
+                 return Typed(Qt::Key(Qt::Key_0 + d), QString(QChar(u'0' + d)));
+             }},
+            {40, [&] {
+                 return rng_.Chance(50) ? Typed(Qt::Key_Period, QStringLiteral("."))
+                                        : Typed(Qt::Key_Comma, QStringLiteral(","));
+             }},
+            {15, [&] {
+                 return rng_.Chance(50) ? Typed(Qt::Key_Plus, QStringLiteral("+"))
+                                        : Typed(Qt::Key_Minus, QStringLiteral("-"));
+             }},
+            {15, [&] {
+                 return rng_.Chance(50) ? Typed(Qt::Key_E, QStringLiteral("e"))
+                                        : Typed(Qt::Key_E, QStringLiteral("E"), Qt::ShiftModifier);
+             }},
+            {15, [&] {
+                 const int l = rng_.Below(26);
+                 return Typed(Qt::Key(Qt::Key_A + l), QString(QChar(u'a' + l)));
+             }},
+            {15, [&] {
+                 const QChar c(char16_t(0x0430 + rng_.Below(32)));
+                 return Typed(Qt::Key(c.toUpper().unicode()), QString(c));
+             }},
+            {15, [&] { return Typed(Qt::Key_Space, QStringLiteral(" ")); }},
+            {60, [&] { return Pressed(Qt::Key_Backspace, "Backspace"); }},
+            {20, [&] { return Pressed(Qt::Key_Delete, "Delete"); }},
+            {20, [&] {
+                 const bool shift = rng_.Chance(50);
+                 return rng_.Chance(50) ? Pressed(Qt::Key_Home, shift ? "Shift+Home" : "Home", Shift(shift))
+                                        : Pressed(Qt::Key_End, shift ? "Shift+End" : "End", Shift(shift));
+             }},
+            {20, [&] {
+                 const bool shift = rng_.Chance(50);
+                 return rng_.Chance(50) ? Pressed(Qt::Key_Left, shift ? "Shift+Left" : "Left", Shift(shift))
+                                        : Pressed(Qt::Key_Right, shift ? "Shift+Right" : "Right", Shift(shift));
+             }},
+            {40, [&] { return rng_.Chance(50) ? Pressed(Qt::Key_Up, "Up") : Pressed(Qt::Key_Down, "Down"); }},
+            {15, [&] {
+                 return rng_.Chance(50) ? Pressed(Qt::Key_PageUp, "PageUp") : Pressed(Qt::Key_PageDown, "PageDown");
+             }},
+            {15, [&] { return Pressed(Qt::Key_A, "Ctrl+A", Qt::ControlModifier); }},
+            {10, [&] {
+                 switch (rng_.Below(3)) {
+                 case 0: return Pressed(Qt::Key_X, "Ctrl+X", Qt::ControlModifier);
+                 case 1: return Pressed(Qt::Key_C, "Ctrl+C", Qt::ControlModifier);
+                 default: return Pressed(Qt::Key_Z, "Ctrl+Z", Qt::ControlModifier);
+                 }
+             }},
+            {20, [&] { return Wheel(); }},
+            {30, [&] { return Pressed(Qt::Key_Down, "Alt+Down", Qt::AltModifier); }},
+            {15, [&] { return Pressed(Qt::Key_Return, "Enter"); }},
+            {15, [&] { return Pressed(Qt::Key_Escape, "Escape"); }},
+            {25, [&] { return ClickRow(); }},
+            {40, [&] { return Pressed(Qt::Key_Tab, "Tab"); }},
+            {25, [&] { return Pressed(Qt::Key_Backtab, "Shift+Tab", Qt::ShiftModifier); }},
+            {50, [&] {
+                 QWidget* box = Boxes()[rng_.Below(8)];
+                 return ClickAt(box, NameOf(box), true);
+             }},
+            {25, [&] { return ClickAt(form_.Button1, "Расчет"); }},
+            {4, [&] { return ClickAt(form_.SpeedButton1, "site button"); }},
+            {26, [&] { return Paste(); }},
+            {120, [&] { return Retype(); }},
+            {110, [&] {
+                 const int wait = rng_.Chance(50) ? rng_.Below(501) : 501 + rng_.Below(1000);
+                 clock_.Pass(wait);
+                 return "wait " + std::to_string(wait) + "ms";
+             }},
+        };
+        int roll = rng_.Below(1000);
+        for (const auto& [weight, gesture] : mix) {
+            if (roll < weight)
+                return gesture();
+            roll -= weight;
         }
-        if (roll < 220)
-            return rng_.Chance(50) ? Typed(Qt::Key_Period, QStringLiteral("."))
-                                   : Typed(Qt::Key_Comma, QStringLiteral(","));
-        if (roll < 235)
-            return rng_.Chance(50) ? Typed(Qt::Key_Plus, QStringLiteral("+"))
-                                   : Typed(Qt::Key_Minus, QStringLiteral("-"));
-        if (roll < 250)
-            return rng_.Chance(50) ? Typed(Qt::Key_E, QStringLiteral("e"))
-                                   : Typed(Qt::Key_E, QStringLiteral("E"), Qt::ShiftModifier);
-        if (roll < 265) {
-            const int l = rng_.Below(26);
-            return Typed(Qt::Key(Qt::Key_A + l), QString(QChar(u'a' + l)));
-        }
-        if (roll < 280) {
-            const QChar c(char16_t(0x0430 + rng_.Below(32)));
-            return Typed(Qt::Key(c.toUpper().unicode()), QString(c));
-        }
-        if (roll < 295)
-            return Typed(Qt::Key_Space, QStringLiteral(" "));
-        if (roll < 355)
-            return Pressed(Qt::Key_Backspace, "Backspace");
-        if (roll < 375)
-            return Pressed(Qt::Key_Delete, "Delete");
-        if (roll < 395) {
-            const bool shift = rng_.Chance(50);
-            return rng_.Chance(50) ? Pressed(Qt::Key_Home, shift ? "Shift+Home" : "Home", Shift(shift))
-                                   : Pressed(Qt::Key_End, shift ? "Shift+End" : "End", Shift(shift));
-        }
-        if (roll < 415) {
-            const bool shift = rng_.Chance(50);
-            return rng_.Chance(50) ? Pressed(Qt::Key_Left, shift ? "Shift+Left" : "Left", Shift(shift))
-                                   : Pressed(Qt::Key_Right, shift ? "Shift+Right" : "Right", Shift(shift));
-        }
-        if (roll < 455)
-            return rng_.Chance(50) ? Pressed(Qt::Key_Up, "Up") : Pressed(Qt::Key_Down, "Down");
-        if (roll < 470)
-            return rng_.Chance(50) ? Pressed(Qt::Key_PageUp, "PageUp") : Pressed(Qt::Key_PageDown, "PageDown");
-        if (roll < 485)
-            return Pressed(Qt::Key_A, "Ctrl+A", Qt::ControlModifier);
-        if (roll < 495) {
-            switch (rng_.Below(3)) {
-            case 0: return Pressed(Qt::Key_X, "Ctrl+X", Qt::ControlModifier);
-            case 1: return Pressed(Qt::Key_C, "Ctrl+C", Qt::ControlModifier);
-            default: return Pressed(Qt::Key_Z, "Ctrl+Z", Qt::ControlModifier);
-            }
-        }
-        if (roll < 515)
-            return Wheel();
-        if (roll < 545)
-            return Pressed(Qt::Key_Down, "Alt+Down", Qt::AltModifier);
-        if (roll < 560)
-            return Pressed(Qt::Key_Return, "Enter");
-        if (roll < 575)
-            return Pressed(Qt::Key_Escape, "Escape");
-        if (roll < 600)
-            return ClickRow();
-        if (roll < 640)
-            return Pressed(Qt::Key_Tab, "Tab");
-        if (roll < 665)
-            return Pressed(Qt::Key_Backtab, "Shift+Tab", Qt::ShiftModifier);
-        if (roll < 715) {
-            QWidget* box = Boxes()[rng_.Below(8)];
-            return ClickAt(box, NameOf(box), true);
-        }
-        if (roll < 740)
-            return ClickAt(form_.Button1, "Расчет");
-        if (roll < 744)
-            return ClickAt(form_.SpeedButton1, "site button");
-        if (roll < 770)
-            return Paste();
-        if (roll < 890)
-            return Retype();
-        const int wait = rng_.Chance(50) ? rng_.Below(501) : 501 + rng_.Below(1000);
-        clock_.Pass(wait);
-        return "wait " + std::to_string(wait) + "ms";
+        return mix[std::size(mix) - 1].second();
     }
 
     // With a list open, what a user mostly does in it.

@@ -1,5 +1,9 @@
 // The event flow of the window driven as a user drives it: the typical run
 // from start, with choices made in the open lists, under both decimal marks.
+// The delays run on the test's clock: each one's work comes exactly 500 ms on.
+
+#include "unit1_driver.h"
+#include "virtual_clock.h"
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
@@ -8,7 +12,6 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TTimer.h"
 #include "ui/window/Unit1.h"
-#include "unit1_driver.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -37,10 +40,9 @@ void TestUnit1Flow::typicalRun_data() {
 void TestUnit1Flow::typicalRun() {
     QFETCH(char, mark);
     calc::DecimalMark = mark;
+    test::VirtualClock clock;
     TForm1 form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(test::ShowActive(form));
 
     // 0: built.
     QCOMPARE(form.ComboBox4->Text(), Local("1.1", mark));
@@ -50,7 +52,10 @@ void TestUnit1Flow::typicalRun() {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), Local("5.0", mark));
     QVERIFY(form.Timer1->Enabled());
-    QTRY_COMPARE(form.Edit2->Text(), Local("5.8", mark));
+    clock.Pass(499);
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("0"));
+    clock.Pass(1);
+    QCOMPARE(form.Edit2->Text(), Local("5.8", mark));
     QVERIFY(!form.Timer1->Enabled());
 
     // 3, 4: "45" chosen; 5.0 / 0.707 = 7.072…
@@ -59,20 +64,27 @@ void TestUnit1Flow::typicalRun() {
     QCOMPARE(form.ComboBox6->ItemIndex(), 6);
     QCOMPARE(calc::CosAlpha, 0.707);
     QVERIFY(form.Timer1->Enabled());
-    QTRY_COMPARE(form.Edit2->Text(), Local("7.1", mark));
+    clock.Pass(499);
+    QCOMPARE(form.Edit2->Text(), Local("5.8", mark));
+    clock.Pass(1);
+    QCOMPARE(form.Edit2->Text(), Local("7.1", mark));
 
     // 5, 6: "1.3" chosen: the stored text first, the locale's form 500 ms later.
     QVERIFY(ChooseFromList(form.ComboBox4, QStringLiteral("1.3")));
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.3"));
     QCOMPARE(form.ComboBox4->ItemIndex(), 2);
     QVERIFY(form.Timer2->Enabled());
-    QTRY_VERIFY(!form.Timer2->Enabled());
+    clock.Pass(499);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.3"));
+    clock.Pass(1);
+    QVERIFY(!form.Timer2->Enabled());
     QCOMPARE(form.ComboBox4->Text(), Local("1.3", mark));
 
     // 7, 8: "Расчет"; g1 = 0.032 · 0.1 · 500 · 1.3 / 0.35 = 5.942…, g = 5.9 / 0.707 = 8.345…
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), Local("5.9", mark));
-    QTRY_COMPARE(form.Edit2->Text(), Local("8.3", mark));
+    clock.Pass(500);
+    QCOMPARE(form.Edit2->Text(), Local("8.3", mark));
     QVERIFY(!form.Timer1->Enabled());
     QVERIFY(!form.Timer2->Enabled());
 }

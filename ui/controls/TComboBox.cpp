@@ -2,7 +2,6 @@
 
 #include "ui/controls/combo_completion.h"
 #include "ui/controls/editable_combo.h"
-#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -281,7 +280,7 @@ void TComboBox::EditedByUser() {
 }
 
 void TComboBox::RaiseChange() {
-    RunHandler([this] { emit Change(); });
+    emit Change();
 }
 
 } // namespace ui
