@@ -13,6 +13,6 @@ build=build-package
 # here, and cpack's install step does not build every target (the test
 # suites too) first.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@"
-cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons
+cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons documents
 (cd "$build" && cpack -G DEB)
 ls "$build"/*.deb
