@@ -39,4 +39,23 @@ bw_ensure_locale() {
     fi
 }
 
+# The arm64 cross build (scripts/cross_arm64.sh, scripts/package.sh --arm64):
+# Debian's cross compilers, the arm64 libraries beside the host's (their
+# versions must equal the host's, so apt may bring the host's up to date too),
+# and qemu-user to run arm64 programs. The host's Qt tools (moc, rcc) come
+# from qt6-base-dev-tools above; the X11 and AT-SPI libraries are there for
+# the configure step only, which finds every library the suites name.
+BW_ARM64_PACKAGES=(
+    crossbuild-essential-arm64 qemu-user
+    qt6-base-dev:arm64 libgl-dev:arm64 libx11-dev:arm64 libatspi2.0-dev:arm64
+)
+
+bw_install_arm64() {
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        echo "Adding the arm64 architecture to dpkg"
+        bw_as_root dpkg --add-architecture arm64
+    fi
+    bw_install_missing "${BW_ARM64_PACKAGES[@]}"
+}
+
 bw_install_missing "${BW_PACKAGES[@]}"
