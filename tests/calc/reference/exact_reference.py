@@ -7,10 +7,14 @@ format by hand (round to nearest, ties to even, subnormals, overflow), and
 writes result texts from the exact binary value. Every answer of the probe,
 the last bit and the failure class included, must equal the reference's.
 
-usage: exact_reference.py PROBE [CASES] [SEED]
+usage: exact_reference.py [--run-under COMMAND] PROBE [CASES] [SEED]
+
+COMMAND runs the probe, for example an emulator with its options
+("qemu-aarch64 -L /usr/aarch64-linux-gnu") for a probe of another machine.
 """
 
 import random
+import shlex
 import subprocess
 import sys
 from fractions import Fraction
@@ -314,9 +318,14 @@ def random_entry(rng, mark):
 
 
 def main():
-    probe = sys.argv[1]
-    cases = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261216
+    args = sys.argv[1:]
+    run_under = []
+    if args[:1] == ["--run-under"]:
+        run_under = shlex.split(args[1])
+        args = args[2:]
+    probe = args[0]
+    cases = int(args[1]) if len(args) > 1 else 20000
+    seed = int(args[2]) if len(args) > 2 else 20261216
     rng = random.Random(seed)
 
     questions, expected = [], []
@@ -367,7 +376,7 @@ def main():
             except Overflow:
                 expected.append("E EOverflow " + hex_text("Floating point overflow"))
 
-    answers = subprocess.run([probe], input="\n".join(questions) + "\n", capture_output=True,
+    answers = subprocess.run(run_under + [probe], input="\n".join(questions) + "\n", capture_output=True,
                              text=True, check=True).stdout.splitlines()
     failures = 0
     for question, want, got in zip(questions, expected, answers):
