@@ -34,3 +34,6 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
+
+# The arm64 build: cross-compiled, its suites run under qemu-user (README.md, "arm64").
+bash scripts/cross_arm64.sh
