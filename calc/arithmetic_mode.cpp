@@ -1,5 +1,7 @@
 #include "calc/arithmetic_mode.h"
 
+#if BW_HAS_X87_EXTENDED
+
 #include <cfenv>
 #include <cstdint>
 
@@ -51,3 +53,5 @@ bool ArithmeticModeIsSet() {
 }
 
 } // namespace calc
+
+#endif

@@ -14,16 +14,18 @@ namespace {
 
 // A division by a zero of either sign: zero by zero is an invalid operation,
 // anything else by zero a division by zero.
-[[noreturn]] void FailDivisionByZero(long double dividend) {
+template <class X>
+[[noreturn]] void FailDivisionByZero(X dividend) {
     SetArithmeticMode();
-    if (dividend == 0.0L)
+    if (dividend == X(0.0))
         throw EInvalidOp();
     throw EZeroDivide();
 }
 
 // Rounds an extended value to double; a magnitude beyond the double range is
 // an overflow. The mode is set up afresh before any failure leaves here.
-double ToDouble(long double x) {
+template <class X>
+double ToDouble(X x) {
     const double d = static_cast<double>(x);
     if (std::isinf(d)) {
         SetArithmeticMode();
@@ -32,44 +34,49 @@ double ToDouble(long double x) {
     return d;
 }
 
+template <class X>
 double ReadField(const std::string& text, bool millimetres) {
-    long double x = ParseEntry(text);
+    X x = NumberText<X>::ParseEntry(text);
     if (millimetres)
-        x /= 1000.0L;
+        x = x / X(1000.0);
     return ToDouble(x);
 }
 
 } // namespace
 
-BattenInputs ReadBattenInputs(const std::string& height, const std::string& width,
-                              const std::string& density, const std::string& loadFactor,
-                              const std::string& spacing) {
+template <class X>
+BattenInputs BattenWeight<X>::ReadBattenInputs(const std::string& height, const std::string& width,
+                                               const std::string& density,
+                                               const std::string& loadFactor,
+                                               const std::string& spacing) {
     BattenInputs inputs{};
-    inputs.Height = ReadField(height, true);
-    inputs.Width = ReadField(width, true);
-    inputs.Density = ReadField(density, false);
-    inputs.LoadFactor = ReadField(loadFactor, false);
-    inputs.Spacing = ReadField(spacing, true);
+    inputs.Height = ReadField<X>(height, true);
+    inputs.Width = ReadField<X>(width, true);
+    inputs.Density = ReadField<X>(density, false);
+    inputs.LoadFactor = ReadField<X>(loadFactor, false);
+    inputs.Spacing = ReadField<X>(spacing, true);
     return inputs;
 }
 
-double CalcG1(const BattenInputs& inputs) {
+template <class X>
+double BattenWeight<X>::CalcG1(const BattenInputs& inputs) {
     // With doubles as operands none of these products can leave the extended
     // range, so only the division and the final rounding can fail.
-    long double t = static_cast<long double>(inputs.Height) * inputs.Width;
-    t = t * inputs.Density;
-    t = t * inputs.LoadFactor;
+    X t = X(inputs.Height) * X(inputs.Width);
+    t = t * X(inputs.Density);
+    t = t * X(inputs.LoadFactor);
     if (inputs.Spacing == 0.0)
         FailDivisionByZero(t);
-    t = t / inputs.Spacing;
+    t = t / X(inputs.Spacing);
     return ToDouble(t);
 }
 
-long double CalcG(long double v, double cosAlpha) {
+template <class X>
+X BattenWeight<X>::CalcG(X v, double cosAlpha) {
     if (cosAlpha == 0.0)
         FailDivisionByZero(v);
-    const long double g = v / cosAlpha;
-    if (std::isinf(g)) {
+    const X g = v / X(cosAlpha);
+    if (IsInfinite(g)) {
         SetArithmeticMode();
         throw EOverflow();
     }
@@ -85,11 +92,19 @@ std::optional<double> RoofAngleTable(int position) {
     return kCosines[position];
 }
 
-std::optional<long double> LoadFactorTable(int position) {
-    static constexpr std::array<long double, 4> kFactors{1.1L, 1.2L, 1.3L, 1.0L};
+template <class X>
+std::optional<X> BattenWeight<X>::LoadFactorTable(int position) {
+    // 11/10, 12/10 and 13/10 rounded once: the numbers nearest to 1.1, 1.2, 1.3.
+    static const std::array<X, 4> kFactors{X(11.0) / X(10.0), X(12.0) / X(10.0),
+                                           X(13.0) / X(10.0), X(1.0)};
     if (position < 0 || position >= static_cast<int>(kFactors.size()))
         return std::nullopt;
     return kFactors[position];
 }
+
+template struct BattenWeight<SoftExtended>;
+#if BW_HAS_X87_EXTENDED
+template struct BattenWeight<long double>;
+#endif
 
 } // namespace calc

@@ -17,6 +17,7 @@
 //   results too small for their format            -> zero or subnormal, silently
 
 #include "calc/arithmetic_mode.h"
+#include "calc/extended.h"
 
 #include <optional>
 #include <string>
@@ -35,24 +36,47 @@ struct BattenInputs {
 // roof angle, 0.866 (30°) from the start. Never zero.
 extern double CosAlpha;
 
-// Converts the five entry texts in the order hб, bб, p, Yf, Sб, each entry
-// completely before the next text is looked at; the first failing entry ends
-// the conversion (EConvertError for its text, EOverflow beyond the double range).
-BattenInputs ReadBattenInputs(const std::string& height, const std::string& width,
-                              const std::string& density, const std::string& loadFactor,
-                              const std::string& spacing);
-
-double CalcG1(const BattenInputs& inputs);
-
-// v is the parsed text of the g1 box.
-long double CalcG(long double v, double cosAlpha);
-
 // Roof-angle list position 0…8 ("15" … "55") -> the cosine rounded to three
 // decimals (0.966 … 0.574); any other position -> no value.
 std::optional<double> RoofAngleTable(int position);
 
+// The calculation on the path of the number type X (long double on the
+// hardware path, SoftExtended on the software path); both give the same bits
+// and the same failures.
+template <class X>
+struct BattenWeight {
+    static BattenInputs ReadBattenInputs(const std::string& height, const std::string& width,
+                                         const std::string& density, const std::string& loadFactor,
+                                         const std::string& spacing);
+    static double CalcG1(const BattenInputs& inputs);
+    static X CalcG(X v, double cosAlpha);
+    static std::optional<X> LoadFactorTable(int position);
+};
+
+inline namespace BW_EXTENDED_PATH {
+
+// Converts the five entry texts in the order hб, bб, p, Yf, Sб, each entry
+// completely before the next text is looked at; the first failing entry ends
+// the conversion (EConvertError for its text, EOverflow beyond the double range).
+inline BattenInputs ReadBattenInputs(const std::string& height, const std::string& width,
+                                     const std::string& density, const std::string& loadFactor,
+                                     const std::string& spacing) {
+    return BattenWeight<Extended>::ReadBattenInputs(height, width, density, loadFactor, spacing);
+}
+
+inline double CalcG1(const BattenInputs& inputs) { return BattenWeight<Extended>::CalcG1(inputs); }
+
+// v is the parsed text of the g1 box.
+inline Extended CalcG(Extended v, double cosAlpha) {
+    return BattenWeight<Extended>::CalcG(v, cosAlpha);
+}
+
 // Load-factor list position 0…3 ("1.1", "1.2", "1.3", "1") -> that factor as
 // the nearest extended number; any other position -> no value.
-std::optional<long double> LoadFactorTable(int position);
+inline std::optional<Extended> LoadFactorTable(int position) {
+    return BattenWeight<Extended>::LoadFactorTable(position);
+}
+
+} // namespace BW_EXTENDED_PATH
 
 } // namespace calc

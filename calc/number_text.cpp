@@ -27,15 +27,19 @@ constexpr std::size_t kMaxExtendedDigits = 4933;
 // Exact powers of ten: 10^27 = 2^27 · 5^27 and 5^27 < 2^64, so each of these
 // is held exactly by the 64-bit significand of the extended format.
 constexpr int kExactPowers = 27;
-constexpr std::array<long double, kExactPowers + 1> kPowersOfTen = [] {
-    std::array<long double, kExactPowers + 1> p{};
-    long double v = 1;
-    for (auto& x : p) {
-        x = v;
-        v *= 10;
-    }
+template <class X>
+const std::array<X, kExactPowers + 1>& PowersOfTen() {
+    static const std::array<X, kExactPowers + 1> p = [] {
+        std::array<X, kExactPowers + 1> powers{};
+        X v(1.0);
+        for (auto& x : powers) {
+            x = v;
+            v = v * X(10.0);
+        }
+        return powers;
+    }();
     return p;
-}();
+}
 
 constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
     std::array<std::uint64_t, 20> p{};
@@ -49,45 +53,33 @@ constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
 
 // Correctly rounded value of an unsigned decimal integer times a power of ten.
 // Up to 19 digits and a power within ±27 both operands are exact and one
-// multiplication or division rounds once; anything else goes to the C
-// library's conversion, which is exact to the last bit in round-to-nearest.
-long double ScaledDecimal(std::string_view digits, long long power) {
+// multiplication or division rounds once; anything else goes to the path's
+// own exact conversion (the C library's on the hardware path).
+template <class X>
+X ScaledDecimal(std::string_view digits, long long power) {
     if (digits.size() <= 19 && power >= -kExactPowers && power <= kExactPowers) {
         std::uint64_t n = 0;
         for (char c : digits)
             n = n * 10 + static_cast<std::uint64_t>(c - '0');
-        const long double whole = static_cast<long double>(n);
-        return power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+        const X whole = ExtendedFromParts<X>(false, n, 0);
+        const auto& powers = PowersOfTen<X>();
+        return power >= 0 ? whole * powers[power] : whole / powers[-power];
     }
-    std::string text(digits);
-    text += 'e';
-    text += std::to_string(power);
-    return std::strtold(text.c_str(), nullptr);
+    return NearestToDecimal<X>(digits, power);
 }
-
-// The compiler's 128-bit integer (an extension on every target we build for).
-__extension__ using Uint128 = unsigned __int128;
-
-// 18 significant digits of a positive finite number, correctly rounded with
-// ties to even: value = d0.d1…d17 × 10^exponent (fewer digits once cut).
-struct Digits {
-    std::array<char, 20> digits{};
-    int count = 0;
-    int exponent = 0;
-};
 
 // The exact way for numbers from 0.01 to 10^18: the significand m (value =
 // m · 2^e, e < 0) times 10^(17 − exponent) fits 128 bits, and the shift by −e
 // rounds it exactly. Gives false where the number lies outside that range.
-bool EighteenDigitsExactly(long double magnitude, Digits& out) {
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int shift = 64 - binaryExponent;
+bool EighteenDigitsExactly(const ExtendedParts& parts, Digits& out) {
+    const std::uint64_t m = parts.significand;
+    const long binaryExponent = parts.exponent + 64;
+    const long shift = 64 - binaryExponent;
     if (shift <= 0 || shift >= 128)
         return false;
     // floor(log10 magnitude), or one less, from the binary exponent.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    const long scaledLog = (binaryExponent - 1) * 30103;
+    int exponent = static_cast<int>(scaledLog / 100000 - (scaledLog % 100000 < 0 ? 1 : 0));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = 17 - exponent;
         if (scale < 0 || scale > 19)
@@ -116,22 +108,12 @@ bool EighteenDigitsExactly(long double magnitude, Digits& out) {
     return false;
 }
 
-Digits EighteenDigits(long double magnitude) {
+template <class X>
+Digits EighteenDigits(X magnitude) {
     Digits result;
-    if (EighteenDigitsExactly(magnitude, result))
+    if (EighteenDigitsExactly(Decompose(magnitude), result))
         return result;
-
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    // The C library writes its locale's radix character between the first
-    // two digits; only the digits and the exponent are taken.
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e'; ++p)
-        if (IsDigit(*p) && result.count < 18)
-            result.digits[result.count++] = *p;
-    if (*p == 'e')
-        result.exponent = std::atoi(p + 1);
-    return result;
+    return EighteenDigitsOf(magnitude);
 }
 
 // Keeps the first `keep` digits and rounds half up in magnitude: the kept
@@ -205,7 +187,8 @@ void ReadDecimalMark() {
     DecimalMark = mark;
 }
 
-long double ParseEntry(const std::string& text) {
+template <class X>
+X NumberText<X>::ParseEntry(const std::string& text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     const auto skipSpaces = [&] {
@@ -274,26 +257,27 @@ long double ParseEntry(const std::string& text) {
     whole = firstSignificant == std::string_view::npos ? std::string_view() : whole.substr(firstSignificant);
 
     if (whole.size() > kMaxExtendedDigits ||
-        (whole.size() == kMaxExtendedDigits && std::isinf(ScaledDecimal(whole, 0))))
+        (whole.size() == kMaxExtendedDigits && IsInfinite(ScaledDecimal<X>(whole, 0))))
         throw EConvertError(text);
 
-    long double value = 0.0L;
+    X value(0.0);
     if (!whole.empty()) {
-        value = ScaledDecimal(whole, exponent - fractionDigits);
-        if (std::isinf(value))
+        value = ScaledDecimal<X>(whole, exponent - fractionDigits);
+        if (IsInfinite(value))
             throw EConvertError(text);
     }
     return negative ? -value : value;
 }
 
-std::string FormatResult(long double value) {
+template <class X>
+std::string NumberText<X>::FormatResult(X value) {
     const std::string zero{'0', DecimalMark, '0'};
-    if (value == 0.0L)
+    if (value == X(0.0))
         return zero;
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
+    const bool negative = SignBit(value);
+    const X magnitude = Abs(value);
     // Below 0.01 even the first rounding to 18 digits cannot reach 0.05.
-    if (magnitude < 0.01L)
+    if (magnitude < X(0.01))
         return zero;
     const Digits exact = EighteenDigits(magnitude);
     // One decimal, and no more than eight significant digits.
@@ -313,11 +297,12 @@ std::string FormatResult(long double value) {
     return out;
 }
 
-std::string FormatFactor(long double value) {
-    if (value == 0.0L)
+template <class X>
+std::string NumberText<X>::FormatFactor(X value) {
+    if (value == X(0.0))
         return "0";
-    const bool negative = std::signbit(value);
-    const Digits d = KeepDigits(EighteenDigits(std::fabs(value)), 15);
+    const bool negative = SignBit(value);
+    const Digits d = KeepDigits(EighteenDigits(Abs(value)), 15);
     // The exponent of the form 0.d1d2… × 10^E.
     const int e = d.exponent + 1;
     if (e < -3 || e > 15)
@@ -338,5 +323,10 @@ std::string FormatFactor(long double value) {
     }
     return out;
 }
+
+template struct NumberText<SoftExtended>;
+#if BW_HAS_X87_EXTENDED
+template struct NumberText<long double>;
+#endif
 
 } // namespace calc

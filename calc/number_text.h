@@ -26,6 +26,8 @@
 // FormatFactor (shortest general form, at most 15 significant digits):
 //   1.1 -> "1.1"   1 -> "1"   0.0001 -> "0.0001"   0.00001 -> "1E-5"   1e15 -> "1E15"
 
+#include "calc/extended.h"
+
 #include <string>
 
 namespace calc {
@@ -38,15 +40,29 @@ extern char DecimalMark;
 // single-byte character. Leaves the process locale as it found it.
 void ReadDecimalMark();
 
+// The number texts on the path of the number type X (long double on the
+// hardware path, SoftExtended on the software path); both give the same
+// texts and the same bits.
+template <class X>
+struct NumberText {
+    static X ParseEntry(const std::string& text);
+    static std::string FormatResult(X value);
+    static std::string FormatFactor(X value);
+};
+
+inline namespace BW_EXTENDED_PATH {
+
 // The extended number a text stands for, correctly rounded; throws
 // EConvertError for a text that is not a number.
-long double ParseEntry(const std::string& text);
+inline Extended ParseEntry(const std::string& text) { return NumberText<Extended>::ParseEntry(text); }
 
 // A finite number in fixed notation with one decimal, or in scientific
 // notation when more than 8 integer digits would be needed.
-std::string FormatResult(long double value);
+inline std::string FormatResult(Extended value) { return NumberText<Extended>::FormatResult(value); }
 
 // A finite number in its shortest general form, at most 15 significant digits.
-std::string FormatFactor(long double value);
+inline std::string FormatFactor(Extended value) { return NumberText<Extended>::FormatFactor(value); }
+
+} // namespace BW_EXTENDED_PATH
 
 } // namespace calc

@@ -150,8 +150,8 @@ void TForm1::ComboBox6Change(QObject* /*Sender*/) {
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
     Timer1->SetEnabled(false);
-    const long double g1 = calc::ParseEntry(Utf8(Edit1->Text()));
-    const long double g = calc::CalcG(g1, calc::CosAlpha);
+    const calc::Extended g1 = calc::ParseEntry(Utf8(Edit1->Text()));
+    const calc::Extended g = calc::CalcG(g1, calc::CosAlpha);
     Edit2->SetText(FromUtf8(calc::FormatResult(g)));
 }
 

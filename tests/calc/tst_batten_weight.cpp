@@ -27,7 +27,7 @@ QString G1Text(const Entries& e) { return QString::fromStdString(FormatResult(Ca
 
 // The text the g box shows for a g1 text and a roof-angle list position.
 QString GText(const QString& g1Text, int anglePosition) {
-    const long double v = ParseEntry(g1Text.toStdString());
+    const Extended v = ParseEntry(g1Text.toStdString());
     return QString::fromStdString(FormatResult(CalcG(v, RoofAngleTable(anglePosition).value())));
 }
 
@@ -203,22 +203,22 @@ void TestBattenWeight::gByAngle() {
 void TestBattenWeight::gExact_data() {
     QTest::addColumn<QString>("g1");
     QTest::addColumn<int>("position");
-    QTest::addColumn<Extended>("g");
+    QTest::addColumn<ExtendedValue>("g");
     const long double fromStart[] = {
         0xa.5a1a8043d7b8022p-1L, 0xa.a3677d46cefab91p-1L, 0xb.099b688c266d8a0p-1L,
         0xb.8c1ebe5fc73e1bdp-1L, 0xc.35c35c35c35c6b3p-1L, 0xd.0e095b92619652dp-1L,
         0xe.24eefb4af40d402p-1L, 0xf.8d5665203fb3731p-1L, 0x8.b5f714840391965p+0L};
     for (int p = 0; p < 9; ++p)
-        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << Extended{fromStart[p]};
-    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << Extended{0xd.c3f842379337050p+23L};
-    QTest::newRow("0 at 30 degrees") << "0" << 3 << Extended{0.0L};
+        QTest::addRow("5.0 at %d degrees", 15 + 5 * p) << "5.0" << p << ExtendedValue{fromStart[p]};
+    QTest::newRow("1E8 at 30 degrees") << "1E8" << 3 << ExtendedValue{0xd.c3f842379337050p+23L};
+    QTest::newRow("0 at 30 degrees") << "0" << 3 << ExtendedValue{0.0L};
 }
 
 void TestBattenWeight::gExact() {
     QFETCH(QString, g1);
     QFETCH(int, position);
-    QFETCH(Extended, g);
-    const long double v = ParseEntry(g1.toStdString());
+    QFETCH(ExtendedValue, g);
+    const Extended v = ParseEntry(g1.toStdString());
     QCOMPARE(Bits(CalcG(v, RoofAngleTable(position).value())), Bits(g.value));
 }
 
@@ -395,7 +395,7 @@ void TestBattenWeight::loadFactorTable() {
     QVERIFY(!LoadFactorTable(-1).has_value());
     QVERIFY(!LoadFactorTable(4).has_value());
     const long double exact[] = {1.1L, 1.2L, 1.3L, 1.0L};
-    QVERIFY(SameExtended(LoadFactorTable(position).value(), exact[position]));
+    QVERIFY(SameExtended(LoadFactorTable(position).value(), FromLongDouble(exact[position])));
 }
 
 QTEST_APPLESS_MAIN(TestBattenWeight)

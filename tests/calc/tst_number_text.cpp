@@ -16,8 +16,8 @@ using namespace calc;
 
 namespace {
 
-void AddValueRow(const char* tag, const std::string& text, long double expected) {
-    QTest::newRow(tag) << QString::fromStdString(text) << Extended{expected};
+void AddValueRow(const char* tag, const std::string& text, ExtendedValue expected) {
+    QTest::newRow(tag) << QString::fromStdString(text) << expected;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ private slots:
 
 void TestNumberText::parseAccepts_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Extended>("expected");
+    QTest::addColumn<ExtendedValue>("expected");
 
     AddValueRow("plain 32", "32", 32);
     AddValueRow("spaces around 32", " 32 ", 32);
@@ -82,7 +82,7 @@ void TestNumberText::parseAccepts_data() {
     AddValueRow("load factor 1.1", "1.1", 1.1L);
     AddValueRow("long exponent zeros", "1e000000003", 1000);
     AddValueRow("twenty-five digits", "1.000000000000000000000001", 1.0L);
-    AddValueRow("largest extended", "1.18973149535723176502e4932", LDBL_MAX);
+    AddValueRow("largest extended", "1.18973149535723176502e4932", kLargestExtended);
     AddValueRow("fraction digits shift the exponent", "12.5e-1", 1.25L);
     AddValueRow("digits as a whole number just in range",
                 "1" + std::string(4931, '0') + "e-4931", 1);
@@ -92,9 +92,9 @@ void TestNumberText::parseAccepts_data() {
 
 void TestNumberText::parseAccepts() {
     QFETCH(QString, text);
-    QFETCH(Extended, expected);
+    QFETCH(ExtendedValue, expected);
     DecimalMarkScope mark('.');
-    const long double value = ParseEntry(text.toStdString());
+    const Extended value = ParseEntry(text.toStdString());
     QVERIFY2(SameExtended(value, expected.value),
              qPrintable(Describe(value) + " != " + Describe(expected.value)));
 }
@@ -153,25 +153,25 @@ void TestNumberText::parseRejects() {
 void TestNumberText::parseCommaMark_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<Extended>("expected");
+    QTest::addColumn<ExtendedValue>("expected");
 
-    QTest::newRow("comma 1,1") << "1,1" << true << Extended{1.1L};
-    QTest::newRow("point 1.1") << "1.1" << false << Extended{};
-    QTest::newRow("no separator 1") << "1" << true << Extended{1};
-    QTest::newRow("comma alone") << "," << true << Extended{0};
-    QTest::newRow("point with spaces") << " 1.1 " << false << Extended{};
-    QTest::newRow("comma 5,8") << "5,8" << true << Extended{5.8L};
-    QTest::newRow("scientific 1,2345679E8") << "1,2345679E8" << true << Extended{123456790};
+    QTest::newRow("comma 1,1") << "1,1" << true << ExtendedValue{1.1L};
+    QTest::newRow("point 1.1") << "1.1" << false << ExtendedValue{};
+    QTest::newRow("no separator 1") << "1" << true << ExtendedValue{1};
+    QTest::newRow("comma alone") << "," << true << ExtendedValue{0};
+    QTest::newRow("point with spaces") << " 1.1 " << false << ExtendedValue{};
+    QTest::newRow("comma 5,8") << "5,8" << true << ExtendedValue{5.8L};
+    QTest::newRow("scientific 1,2345679E8") << "1,2345679E8" << true << ExtendedValue{123456790};
 }
 
 void TestNumberText::parseCommaMark() {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    QFETCH(Extended, expected);
+    QFETCH(ExtendedValue, expected);
     DecimalMarkScope mark(',');
     const std::string utf8 = text.toStdString();
     try {
-        const long double value = ParseEntry(utf8);
+        const Extended value = ParseEntry(utf8);
         QVERIFY2(accepted, "accepted");
         QVERIFY2(SameExtended(value, expected.value), qPrintable(Describe(value)));
     } catch (const EConvertError& failure) {
@@ -190,63 +190,63 @@ void TestNumberText::parseLeavesArithmeticMode() {
 }
 
 void TestNumberText::formatResult_data() {
-    QTest::addColumn<Extended>("value");
+    QTest::addColumn<ExtendedValue>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("zero") << Extended{0.0L} << "0.0";
-    QTest::newRow("negative zero") << Extended{-0.0L} << "0.0";
-    QTest::newRow("0.04") << Extended{0.04} << "0.0";
-    QTest::newRow("-0.04") << Extended{-0.04} << "0.0";
-    QTest::newRow("1e-300") << Extended{1e-300} << "0.0";
-    QTest::newRow("extended subnormal") << Extended{1e-4940L} << "0.0";
-    QTest::newRow("0.05 double") << Extended{0.05} << "0.1";
-    QTest::newRow("0.15 double") << Extended{0.15} << "0.1";
-    QTest::newRow("0.25 tie") << Extended{0.25} << "0.3";
-    QTest::newRow("1.25 tie") << Extended{1.25} << "1.3";
-    QTest::newRow("-0.25 tie") << Extended{-0.25} << "-0.3";
-    QTest::newRow("0.35 double below") << Extended{0.35} << "0.3";
-    QTest::newRow("0.45 double above") << Extended{0.45} << "0.5";
-    QTest::newRow("-0.05") << Extended{-0.05} << "-0.1";
-    QTest::newRow("-0.06") << Extended{-0.06} << "-0.1";
-    QTest::newRow("0.96") << Extended{0.96} << "1.0";
-    QTest::newRow("9.95 double below") << Extended{9.95} << "9.9";
-    QTest::newRow("9.96 carry") << Extended{9.96} << "10.0";
-    QTest::newRow("worked example g1") << Extended{5.028571428571429} << "5.0";
-    QTest::newRow("-5.03") << Extended{-5.03} << "-5.0";
-    QTest::newRow("1234567.86") << Extended{1234567.86} << "1234567.9";
-    QTest::newRow("12345678.96") << Extended{12345678.96} << "12345679.0";
-    QTest::newRow("99999999.4") << Extended{99999999.4} << "99999999.0";
-    QTest::newRow("99999999.5") << Extended{99999999.5} << "1E8";
-    QTest::newRow("100000000") << Extended{100000000} << "1E8";
-    QTest::newRow("123456789") << Extended{123456789} << "1.2345679E8";
-    QTest::newRow("-123456789") << Extended{-123456789} << "-1.2345679E8";
-    QTest::newRow("2500000000") << Extended{2500000000.0} << "2.5E9";
-    QTest::newRow("130548302.87") << Extended{130548302.87} << "1.305483E8";
-    QTest::newRow("1e20") << Extended{1e20} << "1E20";
-    QTest::newRow("1e308") << Extended{1e308} << "1E308";
-    QTest::newRow("largest extended") << Extended{LDBL_MAX} << "1.1897315E4932";
-    QTest::newRow("g of 1E8 at 30 degrees") << Extended{100000000.0L / 0.866} << "1.1547344E8";
+    QTest::newRow("zero") << ExtendedValue{0.0L} << "0.0";
+    QTest::newRow("negative zero") << ExtendedValue{-0.0L} << "0.0";
+    QTest::newRow("0.04") << ExtendedValue{0.04} << "0.0";
+    QTest::newRow("-0.04") << ExtendedValue{-0.04} << "0.0";
+    QTest::newRow("1e-300") << ExtendedValue{1e-300} << "0.0";
+    QTest::newRow("extended subnormal") << ExtendedValue{1e-4940L} << "0.0";
+    QTest::newRow("0.05 double") << ExtendedValue{0.05} << "0.1";
+    QTest::newRow("0.15 double") << ExtendedValue{0.15} << "0.1";
+    QTest::newRow("0.25 tie") << ExtendedValue{0.25} << "0.3";
+    QTest::newRow("1.25 tie") << ExtendedValue{1.25} << "1.3";
+    QTest::newRow("-0.25 tie") << ExtendedValue{-0.25} << "-0.3";
+    QTest::newRow("0.35 double below") << ExtendedValue{0.35} << "0.3";
+    QTest::newRow("0.45 double above") << ExtendedValue{0.45} << "0.5";
+    QTest::newRow("-0.05") << ExtendedValue{-0.05} << "-0.1";
+    QTest::newRow("-0.06") << ExtendedValue{-0.06} << "-0.1";
+    QTest::newRow("0.96") << ExtendedValue{0.96} << "1.0";
+    QTest::newRow("9.95 double below") << ExtendedValue{9.95} << "9.9";
+    QTest::newRow("9.96 carry") << ExtendedValue{9.96} << "10.0";
+    QTest::newRow("worked example g1") << ExtendedValue{5.028571428571429} << "5.0";
+    QTest::newRow("-5.03") << ExtendedValue{-5.03} << "-5.0";
+    QTest::newRow("1234567.86") << ExtendedValue{1234567.86} << "1234567.9";
+    QTest::newRow("12345678.96") << ExtendedValue{12345678.96} << "12345679.0";
+    QTest::newRow("99999999.4") << ExtendedValue{99999999.4} << "99999999.0";
+    QTest::newRow("99999999.5") << ExtendedValue{99999999.5} << "1E8";
+    QTest::newRow("100000000") << ExtendedValue{100000000} << "1E8";
+    QTest::newRow("123456789") << ExtendedValue{123456789} << "1.2345679E8";
+    QTest::newRow("-123456789") << ExtendedValue{-123456789} << "-1.2345679E8";
+    QTest::newRow("2500000000") << ExtendedValue{2500000000.0} << "2.5E9";
+    QTest::newRow("130548302.87") << ExtendedValue{130548302.87} << "1.305483E8";
+    QTest::newRow("1e20") << ExtendedValue{1e20} << "1E20";
+    QTest::newRow("1e308") << ExtendedValue{1e308} << "1E308";
+    QTest::newRow("largest extended") << ExtendedValue{kLargestExtended} << "1.1897315E4932";
+    QTest::newRow("g of 1E8 at 30 degrees") << ExtendedValue{100000000.0L / 0.866} << "1.1547344E8";
 }
 
 void TestNumberText::formatResult() {
-    QFETCH(Extended, value);
+    QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
     DecimalMarkScope mark('.');
     QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
 }
 
 void TestNumberText::formatResultCommaMark_data() {
-    QTest::addColumn<Extended>("value");
+    QTest::addColumn<ExtendedValue>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("worked example g1") << Extended{5.028571428571429} << "5,0";
-    QTest::newRow("zero") << Extended{0.0L} << "0,0";
-    QTest::newRow("-0.05") << Extended{-0.05} << "-0,1";
-    QTest::newRow("123456789") << Extended{123456789} << "1,2345679E8";
-    QTest::newRow("1e20") << Extended{1e20} << "1E20";
+    QTest::newRow("worked example g1") << ExtendedValue{5.028571428571429} << "5,0";
+    QTest::newRow("zero") << ExtendedValue{0.0L} << "0,0";
+    QTest::newRow("-0.05") << ExtendedValue{-0.05} << "-0,1";
+    QTest::newRow("123456789") << ExtendedValue{123456789} << "1,2345679E8";
+    QTest::newRow("1e20") << ExtendedValue{1e20} << "1E20";
 }
 
 void TestNumberText::formatResultCommaMark() {
-    QFETCH(Extended, value);
+    QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
     DecimalMarkScope mark(',');
     QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
@@ -254,33 +254,33 @@ void TestNumberText::formatResultCommaMark() {
 
 void TestNumberText::formatFactor_data() {
     QTest::addColumn<char>("mark");
-    QTest::addColumn<Extended>("value");
+    QTest::addColumn<ExtendedValue>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("1.1") << '.' << Extended{1.1L} << "1.1";
-    QTest::newRow("1.2") << '.' << Extended{1.2L} << "1.2";
-    QTest::newRow("1.3") << '.' << Extended{1.3L} << "1.3";
-    QTest::newRow("1") << '.' << Extended{1.0L} << "1";
-    QTest::newRow("-1.1") << '.' << Extended{-1.1L} << "-1.1";
-    QTest::newRow("0.0001") << '.' << Extended{0.0001L} << "0.0001";
-    QTest::newRow("0.00001") << '.' << Extended{0.00001L} << "1E-5";
-    QTest::newRow("one third") << '.' << Extended{1.0L / 3} << "0.333333333333333";
-    QTest::newRow("123456789012345.67") << '.' << Extended{123456789012345.67L} << "123456789012346";
-    QTest::newRow("1e15") << '.' << Extended{1e15L} << "1E15";
-    QTest::newRow("999999999999999") << '.' << Extended{999999999999999.0L} << "999999999999999";
-    QTest::newRow("zero") << '.' << Extended{0.0L} << "0";
-    QTest::newRow("100") << '.' << Extended{100.0L} << "100";
-    QTest::newRow("double 1.1") << '.' << Extended{1.1} << "1.1";
-    QTest::newRow("comma 1.1") << ',' << Extended{1.1L} << "1,1";
-    QTest::newRow("comma 1.3") << ',' << Extended{1.3L} << "1,3";
-    QTest::newRow("comma 1") << ',' << Extended{1.0L} << "1";
-    QTest::newRow("comma 0.00001") << ',' << Extended{0.00001L} << "1E-5";
-    QTest::newRow("comma 2.5e-7") << ',' << Extended{2.5e-7L} << "2,5E-7";
+    QTest::newRow("1.1") << '.' << ExtendedValue{1.1L} << "1.1";
+    QTest::newRow("1.2") << '.' << ExtendedValue{1.2L} << "1.2";
+    QTest::newRow("1.3") << '.' << ExtendedValue{1.3L} << "1.3";
+    QTest::newRow("1") << '.' << ExtendedValue{1.0L} << "1";
+    QTest::newRow("-1.1") << '.' << ExtendedValue{-1.1L} << "-1.1";
+    QTest::newRow("0.0001") << '.' << ExtendedValue{0.0001L} << "0.0001";
+    QTest::newRow("0.00001") << '.' << ExtendedValue{0.00001L} << "1E-5";
+    QTest::newRow("one third") << '.' << ExtendedValue{1.0L / 3} << "0.333333333333333";
+    QTest::newRow("123456789012345.67") << '.' << ExtendedValue{123456789012345.67L} << "123456789012346";
+    QTest::newRow("1e15") << '.' << ExtendedValue{1e15L} << "1E15";
+    QTest::newRow("999999999999999") << '.' << ExtendedValue{999999999999999.0L} << "999999999999999";
+    QTest::newRow("zero") << '.' << ExtendedValue{0.0L} << "0";
+    QTest::newRow("100") << '.' << ExtendedValue{100.0L} << "100";
+    QTest::newRow("double 1.1") << '.' << ExtendedValue{1.1} << "1.1";
+    QTest::newRow("comma 1.1") << ',' << ExtendedValue{1.1L} << "1,1";
+    QTest::newRow("comma 1.3") << ',' << ExtendedValue{1.3L} << "1,3";
+    QTest::newRow("comma 1") << ',' << ExtendedValue{1.0L} << "1";
+    QTest::newRow("comma 0.00001") << ',' << ExtendedValue{0.00001L} << "1E-5";
+    QTest::newRow("comma 2.5e-7") << ',' << ExtendedValue{2.5e-7L} << "2,5E-7";
 }
 
 void TestNumberText::formatFactor() {
     QFETCH(char, mark);
-    QFETCH(Extended, value);
+    QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
     DecimalMarkScope scope(mark);
     QCOMPARE(QString::fromStdString(FormatFactor(value.value)), text);
@@ -299,7 +299,7 @@ void TestNumberText::resultTextRoundTrips() {
     DecimalMarkScope scope(mark);
     QRandomGenerator random(20261216);
     for (int i = 0; i < 200000; ++i) {
-        long double value;
+        long double host;
         switch (i % 4) {
         case 0: { // any finite double
             quint64 bits = random.generate64();
@@ -307,24 +307,25 @@ void TestNumberText::resultTextRoundTrips() {
             std::memcpy(&d, &bits, sizeof d);
             if (!std::isfinite(d))
                 continue;
-            value = d;
+            host = d;
             break;
         }
         case 1: // results of ordinary size
-            value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-3, 12));
+            host = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-3, 12));
             break;
         case 2: // near the half-way points of one decimal
-            value = (static_cast<long double>(random.bounded(0, 2000000)) + 0.5L) / 10 +
-                    (random.generateDouble() - 0.5) * 1e-9;
+            host = (static_cast<long double>(random.bounded(0, 2000000)) + 0.5L) / 10 +
+                   (random.generateDouble() - 0.5) * 1e-9;
             break;
         default: // anything in the extended range
-            value = std::ldexp(static_cast<long double>(random.generateDouble()) + 0.5L,
-                               random.bounded(-16400, 16383)) *
-                    (random.bounded(2) ? 1 : -1);
+            host = std::ldexp(static_cast<long double>(random.generateDouble()) + 0.5L,
+                              random.bounded(-16400, 16383)) *
+                   (random.bounded(2) ? 1 : -1);
             break;
         }
+        const Extended value = FromLongDouble(host);
         const std::string text = FormatResult(value);
-        long double back = 0;
+        Extended back(0.0);
         try {
             back = ParseEntry(text);
         } catch (const EConvertError&) {

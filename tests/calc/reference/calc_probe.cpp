@@ -12,7 +12,6 @@
 #include "calc/failures.h"
 #include "calc/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -37,26 +36,23 @@ std::string ToHex(const std::string& text) {
     return out.empty() ? "-" : out;
 }
 
-std::string WriteNumber(long double x) {
+std::string WriteNumber(calc::Extended x) {
     std::ostringstream out;
-    if (x == 0) {
-        out << (std::signbit(x) ? "- 0 0" : "+ 0 0");
+    if (x == calc::Extended(0.0)) {
+        out << (calc::SignBit(x) ? "- 0 0" : "+ 0 0");
         return out.str();
     }
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(x), &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    out << (std::signbit(x) ? "-" : "+") << ' ' << significand << ' ' << (exponent - 64);
+    const calc::ExtendedParts parts = calc::Decompose(calc::Abs(x));
+    out << (calc::SignBit(x) ? "-" : "+") << ' ' << parts.significand << ' ' << parts.exponent;
     return out.str();
 }
 
-long double ReadNumber(std::istream& in) {
+calc::Extended ReadNumber(std::istream& in) {
     std::string sign;
     std::uint64_t significand = 0;
-    int exponent = 0;
+    long exponent = 0;
     in >> sign >> significand >> exponent;
-    const long double x = std::ldexp(static_cast<long double>(significand), exponent);
-    return sign == "-" ? -x : x;
+    return calc::ExtendedFromParts<calc::Extended>(sign == "-", significand, exponent);
 }
 
 std::string Failure(const calc::Exception& e) {
@@ -91,8 +87,8 @@ std::string Answer(const std::string& line) {
             return "V " + WriteNumber(calc::CalcG1(inputs));
         }
         if (op == "G") {
-            const long double v = ReadNumber(in);
-            const long double cosine = ReadNumber(in);
+            const calc::Extended v = ReadNumber(in);
+            const calc::Extended cosine = ReadNumber(in);
             return "V " + WriteNumber(calc::CalcG(v, static_cast<double>(cosine)));
         }
     } catch (const calc::Exception& e) {
