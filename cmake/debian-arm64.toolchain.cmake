@@ -28,9 +28,12 @@ set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# add_test commands of the project's programs run under the emulator; the
-# cross C library's loader is found through -L.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# add_test commands of the project's programs run under the emulator. The
+# programs load the C library of libc6:arm64 with its own loader
+# (/lib/ld-linux-aarch64.so.1). No -L /usr/aarch64-linux-gnu: that loader is
+# the cross compiler's copy, whose version may differ from libc6:arm64's, and
+# the two mixed hang in the first pthread_create.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 
 # The package's architecture, for cpack.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)

@@ -30,9 +30,18 @@ built=$SECONDS
 #           of this machine and drive it with xdotool and AT-SPI, which an
 #           arm64 program under qemu-user does not meet (and whose programs
 #           are not built here).
-left_out='^(smoke)$'
+#   respawn tests that start their own program again as a child process:
+#           the host kernel runs no arm64 program, and qemu-user is not
+#           registered with binfmt_misc (a container may not register it).
+#   soak, random
+#           the two long window suites, ten thousand rounds and eight seeds
+#           of random gestures: under qemu-user each took longer than its
+#           whole CTest timeout (tst_soak over 300 s, where the other window
+#           suites take 1 to 31 s), which would make this step the longest of
+#           the test command; they run in build/ and build-asan/.
+left_out='^(smoke|respawn|soak|random)$'
 echo "arm64: left out of this run (label ${left_out}):"
-ctest --test-dir "$build" -N -L "$left_out" | grep -E '^ +Test +#' || true
+ctest --test-dir "$build" -N -L "$left_out" -FA '.*' | grep -E '^ +Test +#' || true
 # The emulator makes every program several times slower; the timeout is
 # only a guard against a hang.
 ctest --test-dir "$build" --output-on-failure --timeout 900 -LE "$left_out"

@@ -9,8 +9,8 @@ the last bit and the failure class included, must equal the reference's.
 
 usage: exact_reference.py [--run-under COMMAND] PROBE [CASES] [SEED]
 
-COMMAND runs the probe, for example an emulator with its options
-("qemu-aarch64 -L /usr/aarch64-linux-gnu") for a probe of another machine.
+COMMAND runs the probe: an emulator with its options, split as a shell
+would, for a probe built for another machine ("qemu-aarch64").
 """
 
 import random
