@@ -3,16 +3,26 @@
 # build installed under /usr, with the dependencies that dpkg-shlibdeps
 # computes from the libraries the program links. Install it with
 #   sudo apt install ./build-package/batten-weight_<version>_<arch>.deb
+# With --arm64 first, the package for Debian arm64, cross-built into
+# build-package-arm64/ (cmake/debian-arm64.toolchain.cmake).
 # Extra arguments go to the configure step, e.g. -DBW_SITE_ADDRESS=https://www.example.com/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 build=build-package
-# Only the program and its desktop files go into the package: they are built
-# here, and cpack's install step does not build every target (the test
-# suites too) first.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@"
-cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons
+configure=()
+if [ "${1:-}" = --arm64 ]; then
+    shift
+    bw_install_arm64
+    build=build-package-arm64
+    configure=(--toolchain cmake/debian-arm64.toolchain.cmake)
+fi
+# Only the program and its desktop files and documents go into the package:
+# they are built here, and cpack's install step does not build every target
+# (the test suites too) first.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    "${configure[@]}" "$@"
+cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons documents
 (cd "$build" && cpack -G DEB)
 ls "$build"/*.deb

@@ -6,7 +6,7 @@ set -euo pipefail
 BW_PACKAGES=(
     cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    xvfb xauth x11-utils fonts-liberation2 locales desktop-file-utils appstream dpkg-dev
+    xvfb xauth x11-utils fonts-liberation2 locales desktop-file-utils appstream dpkg-dev lintian
     openbox xdotool
     dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
 )
@@ -37,6 +37,25 @@ bw_ensure_locale() {
         echo "Generating locale $name"
         bw_as_root localedef -i "$input" -f UTF-8 "$name" || echo "warning: could not generate $name"
     fi
+}
+
+# The arm64 cross build (scripts/cross_arm64.sh, scripts/package.sh --arm64):
+# Debian's cross compilers, the arm64 libraries beside the host's (their
+# versions must equal the host's, so apt may bring the host's up to date too),
+# and qemu-user to run arm64 programs. The host's Qt tools (moc, rcc) come
+# from qt6-base-dev-tools above; the X11 and AT-SPI libraries are there for
+# the configure step only, which finds every library the suites name.
+BW_ARM64_PACKAGES=(
+    crossbuild-essential-arm64 qemu-user
+    qt6-base-dev:arm64 libgl-dev:arm64 libx11-dev:arm64 libatspi2.0-dev:arm64
+)
+
+bw_install_arm64() {
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        echo "Adding the arm64 architecture to dpkg"
+        bw_as_root dpkg --add-architecture arm64
+    fi
+    bw_install_missing "${BW_ARM64_PACKAGES[@]}"
 }
 
 bw_install_missing "${BW_PACKAGES[@]}"

@@ -35,3 +35,6 @@ bash scripts/fuzz.sh
 # (about two minutes; the first run builds and makes the wine prefix, and
 # installs the cross compiler and wine, for about two more).
 bash scripts/cross_windows.sh
+
+# The arm64 build: cross-compiled, its suites run under qemu-user (README.md, "arm64").
+bash scripts/cross_arm64.sh

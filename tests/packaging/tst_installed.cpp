@@ -1,7 +1,8 @@
 // The staging tree of cmake --install, as a desktop reads it: the program in
 // bin/, its desktop entry and AppStream record named by the desktop id that
 // the program announces at start-up, and its icon at every size of the icon
-// theme, made from MAINICON without blur.
+// theme, made from MAINICON without blur; as a distribution reads it: the
+// manual page, the changelog and the licence.
 
 #include "app/app_id.h"
 
@@ -20,6 +21,8 @@ const QString kAppId = QString::fromLatin1(app::AppId);
 QString Installed(const QString& path) { return QStringLiteral(BW_INSTALLED "/") + path; }
 
 QString Data(const QString& path) { return Installed(QStringLiteral(BW_DATADIR "/") + path); }
+
+QString MetaInfo() { return Data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId)); }
 
 // key=value lines of the [Desktop Entry] group.
 QMap<QString, QString> DesktopEntry(const QString& file) {
@@ -54,8 +57,13 @@ private slots:
     void desktopEntryNameInEverySession();
     void appStreamRecord_data();
     void appStreamRecord();
+    void release();
     void icon_data();
     void icon();
+    void compressedDocument_data();
+    void compressedDocument();
+    void copyright_data();
+    void copyright();
 };
 
 void TestInstalled::program() {
@@ -120,13 +128,14 @@ void TestInstalled::appStreamRecord_data() {
     QTest::newRow("summary") << "summary" << "" << "Dead load of roof battens per square metre";
     QTest::newRow("binary") << "binary" << "" << "batten-weight";
     QTest::newRow("metadata licence") << "metadata_license" << "" << "CC0-1.0";
+    QTest::newRow("project licence") << "project_license" << "" << "MIT";
 }
 
 void TestInstalled::appStreamRecord() {
     QFETCH(QString, element);
     QFETCH(QString, language);
     QFETCH(QString, text);
-    QFile file(Data(QStringLiteral("metainfo/%1.metainfo.xml").arg(kAppId)));
+    QFile file(MetaInfo());
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader xml(&file);
     QStringList found;
@@ -138,6 +147,24 @@ void TestInstalled::appStreamRecord() {
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(found, QStringList{text});
+}
+
+// The newest release, listed first, is the version being built.
+void TestInstalled::release() {
+    QFile file(MetaInfo());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader xml(&file);
+    QString version, date;
+    while (!xml.atEnd() && version.isEmpty()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"release") {
+            version = xml.attributes().value(QStringLiteral("version")).toString();
+            date = xml.attributes().value(QStringLiteral("date")).toString();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(version, QStringLiteral(BW_VERSION));
+    QVERIFY(!date.isEmpty());
 }
 
 void TestInstalled::icon_data() {
@@ -169,6 +196,44 @@ void TestInstalled::icon() {
             if (size % 32 == 0)
                 QCOMPARE(pixel, source.pixel(x * 32 / size, y * 32 / size));
         }
+}
+
+void TestInstalled::compressedDocument_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("manual page") << Installed(QStringLiteral(BW_MANDIR "/man1/batten-weight.1.gz"));
+    QTest::newRow("changelog") << Installed(QStringLiteral(BW_DOCDIR "/changelog.gz"));
+}
+
+// gzip -9n: deflate at the best level, and no file name or time stored, so
+// that every build of the same sources gives the same bytes.
+void TestInstalled::compressedDocument() {
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08")); // gzip, deflate
+    QCOMPARE(int(header[3]), 0);                          // no name, no comment
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));      // no time
+    QCOMPARE(int(header[8]), 2);                          // best compression
+}
+
+void TestInstalled::copyright_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("format") << "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/";
+    QTest::newRow("holder") << "Copyright: 2026 The batten-weight developers";
+    QTest::newRow("licence of every file") << "License: Expat";
+    QTest::newRow("licence text") << " Permission is hereby granted, free of charge, to any person obtaining a copy";
+    QTest::newRow("empty line of the text") << " .";
+}
+
+// Debian's machine-readable form, with the licence of LICENSE.
+void TestInstalled::copyright() {
+    QFETCH(QString, line);
+    QFile file(Installed(QStringLiteral(BW_DOCDIR "/copyright")));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestInstalled)

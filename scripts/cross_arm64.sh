@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Cross-builds the calculator for Debian arm64 into build-arm64/ and runs its
+# suites there under qemu-user: the core's suites and its exact reference
+# check (Python on this machine, the probe under the emulator), the window
+# suites on Qt's offscreen platform, and the packaging checks of the arm64
+# files and .deb (lintian included). Installs what it needs first (the arm64
+# architecture, the cross compilers, the arm64 Qt, qemu-user).
+# Extra arguments go to the configure step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+bw_ensure_locale ru_RU.UTF-8 ru_RU
+bw_ensure_locale ps_AF.UTF-8 ps_AF
+
+build=build-arm64
+start=$SECONDS
+bw_install_arm64
+installed=$SECONDS
+
+cmake -S . -B "$build" -G Ninja --toolchain cmake/debian-arm64.toolchain.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON "$@"
+# Only what the tests below run: the suites, and the program with the files
+# that the packaging checks install and package.
+cmake --build "$build" --parallel "$(nproc)" \
+    --target tests/calc/all tests/ui/all batten-weight icons documents tst_installed
+built=$SECONDS
+
+# Left out, by label:
+#   smoke   the real-X tests: they start the program as a process on an Xvfb
+#           of this machine and drive it with xdotool and AT-SPI, which an
+#           arm64 program under qemu-user does not meet (and whose programs
+#           are not built here).
+#   respawn tests that start their own program again as a child process:
+#           the host kernel runs no arm64 program, and qemu-user is not
+#           registered with binfmt_misc (a container may not register it).
+#   soak, random
+#           the two long window suites, ten thousand rounds and eight seeds
+#           of random gestures: under qemu-user each took longer than its
+#           whole CTest timeout (tst_soak over 300 s, where the other window
+#           suites take 1 to 31 s), which would make this step the longest of
+#           the test command; they run in build/ and build-asan/.
+left_out='^(smoke|respawn|soak|random)$'
+echo "arm64: left out of this run (label ${left_out}):"
+ctest --test-dir "$build" -N -L "$left_out" -FA '.*' | grep -E '^ +Test +#' || true
+# The emulator makes every program several times slower; the timeout is
+# only a guard against a hang.
+ctest --test-dir "$build" --output-on-failure --timeout 900 -LE "$left_out"
+tested=$SECONDS
+
+echo "arm64: packages $((installed - start)) s, build $((built - installed)) s, tests $((tested - built)) s"
