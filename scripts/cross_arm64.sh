@@ -17,8 +17,10 @@ start=$SECONDS
 bw_install_arm64
 installed=$SECONDS
 
+# Optimised lightly and without debug information: the cross build is the
+# longest step of the test command.
 cmake -S . -B "$build" -G Ninja --toolchain cmake/debian-arm64.toolchain.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON "$@"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" "$@"
 # Only what the tests below run: the suites, and the program with the files
 # that the packaging checks install and package.
 cmake --build "$build" --parallel "$(nproc)" \
