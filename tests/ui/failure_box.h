@@ -5,8 +5,10 @@
 //   Look(box, main)    -> its caption, text, icon, text format, buttons, whether
 //                         it and the main window took input, its frame and client
 //   Look(other, main)  -> nothing of a box; only whether the main window took input
+//   BoxText(box)       -> its text whole, as a screen reader has it
 //   ClickOk(box)       -> its OK button clicked; a widget without one is closed
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
@@ -34,9 +36,20 @@ inline bool IsBox(QWidget* widget) {
     return qobject_cast<QMessageBox*>(widget) != nullptr;
 }
 
+// The box's text whole, as a screen reader reads it: the names of its text
+// labels (the icon's is empty). A long text is drawn cut; this is not.
 inline QString BoxText(QWidget* widget) {
     auto* box = qobject_cast<QMessageBox*>(widget);
-    return box ? box->text() : QString();
+    QAccessibleInterface* accessible = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+    if (!accessible)
+        return QString();
+    QString text;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child && child->role() == QAccessible::StaticText)
+            text += child->text(QAccessible::Name);
+    }
+    return text;
 }
 
 // `main` may be null: no main window to look at.

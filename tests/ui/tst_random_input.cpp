@@ -24,6 +24,7 @@
 // BW_RANDOM_GESTURES is per seed. Without them the fixed table below runs.
 
 #include "box_answerer.h"
+#include "failure_box.h"
 #include "gesture_log.h"
 #include "random_user.h"
 #include "unit1_driver.h"
@@ -300,7 +301,7 @@ private:
             boxesOfGesture_ << text;
             return;
         }
-        const QString text = static_cast<QMessageBox*>(box)->text();
+        const QString text = test::BoxText(box);
         boxesOfGesture_ << text;
         test::GestureLog::Instance().Note("    box: " + test::Shown(text));
         for (const QString& message : kArithmeticMessages)
