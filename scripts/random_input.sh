@@ -3,7 +3,7 @@
 # runs tests/ui/tst_random_input once per seed (seeds counted up from the
 # first), a given number of gestures each, until the seeds or the minutes are
 # used up, then prints the totals. In build-asan/ it runs with the sanitizer
-# options of scripts/test.sh, and any report fails the seed. The first seed
+# options of scripts/sanitizer_options.sh, and any report fails the seed. The first seed
 # that fails stops the run; its output names the seed, the last gestures and
 # the command that replays it.
 #
@@ -37,9 +37,8 @@ export QT_QPA_PLATFORM=offscreen
 # A seed is one test function call; on a busy machine it may take longer
 # than the five minutes QtTest allows one by default.
 export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-3600000}
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+source scripts/sanitizer_options.sh
+bw_sanitizer_options
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -70,24 +69,19 @@ wait
 failed=$(ls "$logs" | sed -n 's/\.failed$//p' | sort -n | head -n 1)
 elapsed=$(($(date +%s) - start))
 
-# Sums every figure of the per-seed lines, field by field.
+# Sums the key=value figures of the per-seed lines, key by key, in the order
+# the suite writes them.
 cat "$logs"/*.ok 2>/dev/null | sed 's/.*random input, seed [0-9]*: //' | awk -v elapsed="$elapsed" '
-    # A figure stands alone: at the start, or after a space or "(" (not the 1 of "Edit1").
-    function figure(text) { return match(text, /(^|[ (])[0-9]+/) }
-    { line = $0; n = 0
-      while (figure(line)) {
-          at = RSTART + (substr(line, RSTART, 1) ~ /[0-9]/ ? 0 : 1)
-          sum[++n] += substr(line, at, RSTART + RLENGTH - at); line = substr(line, RSTART + RLENGTH) }
-      fields = n; template = $0 }
+    { for (i = 1; i <= NF; ++i) {
+          split($i, pair, "=")
+          if (!(pair[1] in sum)) order[++keys] = pair[1]
+          sum[pair[1]] += pair[2] } }
     END {
-      if (!fields) { print "no seed finished"; exit }
-      out = template; i = 0
-      while (figure(out)) {
-          at = RSTART + (substr(out, RSTART, 1) ~ /[0-9]/ ? 0 : 1)
-          done = done substr(out, 1, at - 1) "@" (++i) "@"; out = substr(out, RSTART + RLENGTH) }
-      done = done out
-      for (i = 1; i <= fields; ++i) sub("@" i "@", sum[i], done)
-      printf "in all: %s\n%d s, %.0f gestures a second\n", done, elapsed, sum[1] / (elapsed ? elapsed : 1) }'
+      if (!keys) { print "no seed finished"; exit }
+      line = "in all:"
+      for (i = 1; i <= keys; ++i) line = line " " order[i] "=" sum[order[i]]
+      print line
+      printf "%d s, %.0f gestures a second\n", elapsed, sum["gestures"] / (elapsed ? elapsed : 1) }'
 
 if [ -n "$failed" ]; then
     echo "seed $failed failed:"

@@ -44,6 +44,8 @@ private slots:
     void init();
 
     void workedExample();
+    void millimetreFields_data();
+    void millimetreFields();
     void g1Exact_data();
     void g1Exact();
     void gExact_data();
@@ -82,6 +84,37 @@ void TestBattenWeight::workedExample() {
     QCOMPARE(Bits(CalcG1(in)), Bits(5.028571428571429));
     QCOMPARE(Bits(CalcG1(in)), Bits(0x1.41d41d41d41d5p+2));
     QCOMPARE(G1Text(Entries{}), QString("5.0"));
+}
+
+// A millimetre field of 19 significant digits, read to the nearest extended
+// number, divided by 1000 in extended and rounded to double, to the last bit.
+// Worked out in exact fractions; each row sits where another way of taking
+// the thousandth moves the last bit: multiplying by 0.001 in extended, by
+// 0.001 as a double, in double throughout, or dividing in double.
+void TestBattenWeight::millimetreFields_data() {
+    QTest::addColumn<QString>("field"); // height, width or spacing
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // in m
+    // · 0.001 in extended: 0x1.9d2f899d6eaa4p-4.
+    QTest::newRow("bб 100.8754134735832600") << "width" << "100.8754134735832600" << 0x1.9d2f899d6eaa5p-4;
+    // · 0.001 as a double, in extended: 0x1.99ef2db7ca084p-4.
+    QTest::newRow("bб 100.0816140991692061") << "width" << "100.0816140991692061" << 0x1.99ef2db7ca083p-4;
+    // · 0.001 in double: 0x1.8012dbc4d3a3bp+0.
+    QTest::newRow("Sб 1500.287757447621682") << "spacing" << "1500.287757447621682" << 0x1.8012dbc4d3a3ap+0;
+    // / 1000 in double, and · 0.001 in double: 0x1.0c50a21371f16p-5.
+    QTest::newRow("hб 32.75329261265206427") << "height" << "32.75329261265206427" << 0x1.0c50a21371f15p-5;
+    // · 0.001 in extended, and / 1000 in double: 0x1.80223438fa3bbp+0.
+    QTest::newRow("Sб 1500.521911535755204") << "spacing" << "1500.521911535755204" << 0x1.80223438fa3bcp+0;
+}
+
+void TestBattenWeight::millimetreFields() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    Entries e;
+    (field == "height" ? e.height : field == "width" ? e.width : e.spacing) = text;
+    const BattenInputs in = Read(e);
+    QCOMPARE(Bits(field == "height" ? in.Height : field == "width" ? in.Width : in.Spacing), Bits(value));
 }
 
 // g1 to the last bit. The values were worked out in exact fractions, every

@@ -11,11 +11,10 @@
 // close box. A box that is still up after its answer is reported through
 // Stuck(box, how) and closed by force, so that the run goes on.
 
+#include "boxes.h"
 #include "gesture_log.h"
 #include "random_user.h"
 #include "virtual_clock.h"
-
-#include "ui/boxes/greeting_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,39 +28,13 @@
 
 namespace test {
 
-class BoxAnswerer : public QObject {
+class BoxAnswerer {
 public:
     std::function<void(QWidget* box)> Shown;
     std::function<void(QWidget* box)> Beneath;
     std::function<void(QWidget* box, const std::string& how)> Stuck;
 
-    BoxAnswerer(Rng& rng, VirtualClock& clock) : rng_(rng), clock_(clock) { qApp->installEventFilter(this); }
-    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
-
-    static bool IsBox(QObject* object) {
-        return qobject_cast<QMessageBox*>(object) != nullptr ||
-               qobject_cast<ui::GreetingDialog*>(object) != nullptr;
-    }
-
-    static QPushButton* OkOf(QWidget* box) {
-        if (auto* message = qobject_cast<QMessageBox*>(box))
-            return qobject_cast<QPushButton*>(message->button(QMessageBox::Ok));
-        if (auto* greeting = qobject_cast<ui::GreetingDialog*>(box))
-            return greeting->OkButton();
-        return nullptr;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && IsBox(watched)) {
-            auto* box = static_cast<QWidget*>(watched);
-            if (Shown)
-                Shown(box);
-            QPointer<QWidget> shown(box);
-            QMetaObject::invokeMethod(this, [this, shown] { Answer(shown); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
+    BoxAnswerer(Rng& rng, VirtualClock& clock) : rng_(rng), clock_(clock) {}
 
 private:
     void Answer(const QPointer<QWidget>& box) {
@@ -76,6 +49,7 @@ private:
         }
         if (!box || !box->isVisible())
             return;
+        // Through the box's window, where a user's keys and clicks arrive.
         std::string how;
         QWindow* window = box->windowHandle();
         switch (rng_.Below(4)) {
@@ -111,6 +85,11 @@ private:
 
     Rng& rng_;
     VirtualClock& clock_;
+    BoxWatch watch_{[this](QWidget* box) {
+                        if (Shown)
+                            Shown(box);
+                    },
+                    [this](QWidget* box) { Answer(box); }};
 };
 
 } // namespace test

@@ -5,10 +5,12 @@
 // Texts with marks: [..] is the selected part, | the caret; a text without
 // marks has the caret at its end and nothing selected.
 
-#include "box_closer.h"
+#include "boxes.h"
+
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/combo_arrow_step.h"
 #include "ui/controls/combo_completion.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1070,8 +1072,9 @@ void TestComboBox::failingHandlerIsShownAndTheBoxGoesOn() {
     const BoxCloser closer;
     Fixture f("angle", "30");
     QVERIFY(f.Ready());
-    QObject::connect(f.box, &ui::TComboBox::Change, f.box,
-                     [] { throw std::runtime_error("Floating point overflow"); });
+    // Bound as the window binds its handlers.
+    ui::BindHandler(f.box, &ui::TComboBox::Change, f.box,
+                    [] { throw std::runtime_error("Floating point overflow"); });
 
     f.OpenListWithMouse();
     QTRY_VERIFY(f.ListOpen());

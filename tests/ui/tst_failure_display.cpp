@@ -3,8 +3,7 @@
 // stacked on the first by a delay that fails while the first is up, and the
 // monitor it stands on.
 
-#include "failure_box.h"
-#include "modal_watch.h"
+#include "boxes.h"
 #include "monitors.h"
 
 #include "calc/failures.h"
@@ -34,7 +33,7 @@ using test::BoxSeen;
 using test::BoxText;
 using test::CentredIn;
 using test::ClickOk;
-using test::IsBox;
+using test::IsFailureBox;
 using test::Look;
 using test::ModalWatch;
 
@@ -240,7 +239,7 @@ void tst_failure_display::boxOfEachFailure() {
     ShowMain(main);
 
     BoxSeen seen;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         seen = Look(box, &main.window);
         ClickOk(box);
     });
@@ -322,7 +321,7 @@ void tst_failure_display::copyKeysCopyTheBox() {
     bool upAfter = false;
     bool mainEnabledAfter = true;
     QString clipboard;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         clipboard = QApplication::clipboard()->text();
@@ -407,7 +406,7 @@ void tst_failure_display::longTextDrawnCutAndReadWhole() {
     QString read;
     QString copied;
     QSize screen;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         drawn = qobject_cast<QMessageBox*>(box)->text();
         read = BoxText(box);
         screen = box->screen()->geometry().size();
@@ -439,7 +438,7 @@ void tst_failure_display::captionReadAtDisplay() {
     QString second;
     {
         QApplication::setApplicationDisplayName(QStringLiteral("Первый заголовок"));
-        ModalWatch watch(IsBox, [&](QWidget* box) {
+        ModalWatch watch(IsFailureBox, [&](QWidget* box) {
             first = box->windowTitle();
             ClickOk(box);
         });
@@ -448,7 +447,7 @@ void tst_failure_display::captionReadAtDisplay() {
     }
     {
         QApplication::setApplicationDisplayName(kTitle);
-        ModalWatch watch(IsBox, [&](QWidget* box) {
+        ModalWatch watch(IsFailureBox, [&](QWidget* box) {
             second = box->windowTitle();
             ClickOk(box);
         });
@@ -463,7 +462,7 @@ void tst_failure_display::escapeClosesBox() {
     MainWindow main;
     ShowMain(main);
 
-    ModalWatch watch(IsBox, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    ModalWatch watch(IsFailureBox, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     ui::ShowFailure(calc::EZeroDivide());
 
     QVERIFY(watch.Seen());
@@ -491,7 +490,7 @@ void tst_failure_display::windowsDisabledWhileUpAndGivenBack() {
     bool otherEnabled = true;
     bool boxEnabled = false;
     QWidget* modal = nullptr;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         mainEnabled = main.window.isEnabled();
         otherEnabled = other.isEnabled();
         boxEnabled = box->isEnabled();
@@ -524,7 +523,7 @@ void tst_failure_display::windowDestroyedWhileUp() {
     other->show();
     ShowMain(main);
 
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         delete other;
         ClickOk(box);
     });
@@ -561,11 +560,11 @@ void tst_failure_display::delayFailingWhileUpStacksSecondBox() {
     std::unique_ptr<ModalWatch> secondWatch;
     std::unique_ptr<ModalWatch> backToFirst;
 
-    ModalWatch firstWatch(IsBox, [&](QWidget* box) {
+    ModalWatch firstWatch(IsFailureBox, [&](QWidget* box) {
         firstBox = box;
         first = Look(box, &main.window);
         secondWatch = std::make_unique<ModalWatch>(
-            [&](QWidget* w) { return IsBox(w) && w != firstBox; },
+            [&](QWidget* w) { return IsFailureBox(w) && w != firstBox; },
             [&](QWidget* box2) {
                 secondBox = box2;
                 second = Look(box2, &main.window);
@@ -644,7 +643,7 @@ void tst_failure_display::boxOnMonitorOfActiveWindow() {
     QCOMPARE(main.window.screen(), screens[screen]);
 
     BoxSeen seen;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         seen = Look(box, &main.window);
         ClickOk(box);
     });
@@ -660,7 +659,7 @@ void tst_failure_display::boxOnPrimaryMonitorWithoutActiveWindow() {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
 
     BoxSeen seen;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         seen = Look(box, nullptr);
         ClickOk(box);
     });

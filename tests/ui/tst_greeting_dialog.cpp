@@ -2,7 +2,7 @@
 // single button and fixed frame, every way of closing it, and the site address
 // opened exactly once and only after it has closed.
 
-#include "modal_watch.h"
+#include "boxes.h"
 #include "monitors.h"
 #include "url_catcher.h"
 
@@ -36,32 +36,16 @@ namespace {
 const QString kTitle = QStringLiteral("Вес обрешетки");
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
-ui::GreetingDialog* AsGreeting(QWidget* widget) {
-    return qobject_cast<ui::GreetingDialog*>(widget);
-}
-
-bool IsGreeting(QWidget* widget) {
-    return AsGreeting(widget) != nullptr;
-}
+using Closing = test::Answering;
+using test::AsGreeting;
+using test::IsGreeting;
 
 bool AnyGreetingExists() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), IsGreeting);
 }
 
-enum class Closing { OkClick, Enter, Return, Escape, CloseBox };
-
-void Close(QWidget* dialog, Closing how) {
-    auto* greeting = AsGreeting(dialog);
-    switch (how) {
-    case Closing::OkClick: QTest::mouseClick(greeting->OkButton(), Qt::LeftButton); break;
-    case Closing::Enter: QTest::keyClick(dialog, Qt::Key_Enter); break;
-    case Closing::Return: QTest::keyClick(dialog, Qt::Key_Return); break;
-    case Closing::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
-    // What the window system sends when the close box is pressed.
-    case Closing::CloseBox: dialog->windowHandle()->close(); break;
-    }
-}
+void Close(QWidget* dialog, Closing how) { test::Answer(dialog, how); }
 
 struct MainWindow {
     QWidget window;
@@ -405,10 +389,10 @@ void tst_greeting_dialog::failureWhileUpStacksBoxOnGreeting() {
     ModalWatch greetingWatch(IsGreeting, [&](QWidget* dialog) {
         greeting = dialog;
         boxWatch = std::make_unique<ModalWatch>(
-            [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            test::IsFailureBox,
             [&](QWidget* w) {
                 box = w;
-                boxText = qobject_cast<QMessageBox*>(w)->text();
+                boxText = test::BoxText(w);
                 greetingEnabledUnderBox = greeting && greeting->isEnabled();
                 openedUnderBox = catcher_.opened.size();
                 backToGreeting = std::make_unique<ModalWatch>(
@@ -417,8 +401,7 @@ void tst_greeting_dialog::failureWhileUpStacksBoxOnGreeting() {
                         greetingEnabledAgain = g->isEnabled();
                         Close(g, Closing::OkClick);
                     });
-                QTest::mouseClick(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok),
-                                  Qt::LeftButton);
+                test::ClickOk(w);
             });
         delay.start();
     });

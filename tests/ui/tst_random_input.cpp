@@ -24,7 +24,6 @@
 // BW_RANDOM_GESTURES is per seed. Without them the fixed table below runs.
 
 #include "box_answerer.h"
-#include "failure_box.h"
 #include "gesture_log.h"
 #include "random_user.h"
 #include "unit1_driver.h"
@@ -49,6 +48,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 using ui::TForm1;
 
@@ -96,26 +96,29 @@ struct Counts {
         beneathChecks += o.beneathChecks;
     }
 
+    // The figures as key=value, one space apart, for scripts/random_input.sh
+    // to sum key by key.
     QString Line() const {
-        return QStringLiteral("%1 gestures, %2 seeds, %3 boxes (%4 failure boxes, %5 greetings), "
-                              "%6 sites opened, %7 delay firings; checks: nothing escaped %8, "
-                              "window sound %9, box caption and text %10, CosAlpha %11, "
-                              "Edit1 after Расчет %12 (of them failing %13), "
-                              "no input beneath a box %14")
-            .arg(gestures)
-            .arg(seeds)
-            .arg(failureBoxes + greetings)
-            .arg(failureBoxes)
-            .arg(greetings)
-            .arg(sitesOpened)
-            .arg(firings)
-            .arg(escapeChecks)
-            .arg(windowChecks)
-            .arg(boxChecks)
-            .arg(cosineChecks)
-            .arg(resultChecks)
-            .arg(failedResultChecks)
-            .arg(beneathChecks);
+        const std::pair<const char*, std::int64_t> figures[] = {
+            {"gestures", gestures},
+            {"seeds", seeds},
+            {"boxes", failureBoxes + greetings},
+            {"failure_boxes", failureBoxes},
+            {"greetings", greetings},
+            {"sites_opened", sitesOpened},
+            {"delay_firings", firings},
+            {"checks_nothing_escaped", escapeChecks},
+            {"checks_window_sound", windowChecks},
+            {"checks_box_caption_and_text", boxChecks},
+            {"checks_cos_alpha", cosineChecks},
+            {"checks_edit1_after_calculation", resultChecks},
+            {"checks_edit1_after_failing_calculation", failedResultChecks},
+            {"checks_no_input_beneath_a_box", beneathChecks},
+        };
+        QStringList line;
+        for (const auto& [key, value] : figures)
+            line << QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value);
+        return line.join(QLatin1Char(' '));
     }
 };
 

@@ -5,7 +5,7 @@
 // between rounds. Afterwards the window is as usable as at the start, both
 // delays are stopped, and (in the sanitizer build) nothing has leaked.
 
-#include "box_closer.h"
+#include "boxes.h"
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"

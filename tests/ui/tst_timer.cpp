@@ -2,18 +2,21 @@
 // and destruction cancel it, the handler's own stop makes it one-shot, a
 // refused system timer fails the arming and leaves the delay stopped.
 
-#include "box_closer.h"
+#include "boxes.h"
+#include "virtual_clock.h"
+
 #include "calc/failures.h"
 #include "ui/controls/TTimer.h"
+#include "ui/window/handler_dispatch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -48,7 +51,7 @@ class TestTimer : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsStoppedWithAnIntervalOf500ms();
+    void startsStoppedWithItsInterval();
     void armingAnArmedDelayDoesNotRestartIt();
     void armingAnArmedDelayAsksForNoSecondTimer();
     void stoppingCancels();
@@ -60,39 +63,37 @@ private slots:
     void failingHandlerIsShownAndTheLoopGoesOn();
 };
 
-void TestTimer::startsStoppedWithAnIntervalOf500ms() {
-    ui::TTimer timer;
+void TestTimer::startsStoppedWithItsInterval() {
+    ui::TTimer timer(nullptr, 250);
     QVERIFY(!timer.Enabled());
-    QCOMPARE(timer.Interval(), 500);
+    QCOMPARE(timer.Interval(), 250);
 }
 
+// On the test's clock: 500 ms after the first arming, not after the second.
 void TestTimer::armingAnArmedDelayDoesNotRestartIt() {
+    test::VirtualClock clock;
     ui::TTimer timer(nullptr, 500);
-    QElapsedTimer clock;
-    qint64 firedAt = -1;
+    std::int64_t firedAt = -1;
     connect(&timer, &ui::TTimer::Timer, this, [&] {
         timer.SetEnabled(false);
-        firedAt = clock.elapsed();
+        firedAt = clock.Now();
     });
 
-    clock.start();
     timer.SetEnabled(true);
-    QTest::qWait(300);
-    const qint64 armedAgainAt = clock.elapsed();
+    clock.Pass(300);
     timer.SetEnabled(true);
     QVERIFY(timer.Enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 2000);
-
-    // 500 ms after the first arming; a restarted countdown could not have
-    // ended before 500 ms after the second.
-    QVERIFY2(firedAt >= 495, qPrintable(QString::number(firedAt)));
-    QVERIFY2(firedAt - armedAgainAt < 480,
-             qPrintable(QStringLiteral("armed again at %1, fired at %2").arg(armedAgainAt).arg(firedAt)));
+    clock.Pass(199);
+    QCOMPARE(firedAt, -1);
+    clock.Pass(1);
+    QCOMPARE(firedAt, 500);
+    clock.Pass(1000);
+    QCOMPARE(clock.Firings(), 1);
 }
 
 void TestTimer::armingAnArmedDelayAsksForNoSecondTimer() {
     const TimerSourceScope scope(&CountingSystemSource);
-    ui::TTimer timer;
+    ui::TTimer timer(nullptr, 500);
     timer.SetEnabled(true);
     timer.SetEnabled(true);
     timer.SetEnabled(true);
@@ -163,7 +164,7 @@ void TestTimer::firesAgainWhenTheHandlerLeavesItArmed() {
 
 void TestTimer::refusedTimerFailsTheArmingAndLeavesItStopped() {
     const TimerSourceScope scope(&RefusingSource);
-    ui::TTimer timer;
+    ui::TTimer timer(nullptr, 500);
     try {
         timer.SetEnabled(true);
         QFAIL("the arming did not fail");
@@ -192,7 +193,8 @@ void TestTimer::failingHandlerIsShownAndTheLoopGoesOn() {
     const BoxCloser closer;
     ui::TTimer timer(nullptr, 100);
     int ran = 0;
-    connect(&timer, &ui::TTimer::Timer, this, [&] {
+    // Bound as the window binds its handlers.
+    ui::BindHandler(&timer, &ui::TTimer::Timer, this, [&] {
         timer.SetEnabled(false);
         ++ran;
         throw std::runtime_error("Invalid floating point operation");

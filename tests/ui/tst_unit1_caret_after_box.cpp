@@ -7,7 +7,7 @@
 //
 // Marks: [..] is the selected part and | the caret.
 
-#include "modal_watch.h"
+#include "boxes.h"
 #include "unit1_driver.h"
 
 #include "app/application_setup.h"
@@ -59,11 +59,8 @@ QLineEdit* LineOf(QWidget* control) {
     return qobject_cast<QLineEdit*>(control);
 }
 
-bool IsFailureBox(QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; }
-
-bool IsGreeting(QWidget* widget) {
-    return qobject_cast<ui::GreetingDialog*>(widget) != nullptr && widget->isEnabled();
-}
+// The greeting once it takes input again, with no failure box over it.
+bool GreetingTakingInput(QWidget* widget) { return test::IsGreeting(widget) && widget->isEnabled(); }
 
 } // namespace
 
@@ -151,11 +148,11 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
 
     // Every box is closed with Enter once both delays have done their work.
     const auto settled = [&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); };
-    ModalWatch failure(IsFailureBox, [&](QWidget* shown) {
+    ModalWatch failure(test::IsFailureBox, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    ModalWatch greeting(IsGreeting, [&](QWidget* shown) {
+    ModalWatch greeting(GreetingTakingInput, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
         QTest::keyClick(shown, Qt::Key_Return);
     });

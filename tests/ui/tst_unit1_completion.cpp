@@ -4,7 +4,7 @@
 // it. Also the two result boxes: g before the first "Расчет", and a text typed
 // into Edit2, which nothing reads.
 
-#include "modal_watch.h"
+#include "boxes.h"
 #include "unit1_driver.h"
 
 #include "app/application_setup.h"

@@ -1,11 +1,13 @@
-// The two half-second delays of the window, timed: a burst of angle choices
+// The two half-second delays of the window, on the test's clock (exact to
+// the millisecond, whatever the machine's load): a burst of angle choices
 // recomputes g once, "Расчет" during a running countdown does not restart it,
 // and under a comma "Расчет" before the load-factor rewrite fails while the
 // one after it succeeds. Steps with the arrow keys in an open list choose at
 // once, and the delays follow each of them while the list stays open.
 
-#include "modal_watch.h"
+#include "boxes.h"
 #include "unit1_driver.h"
+#include "virtual_clock.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
@@ -17,7 +19,6 @@
 #include "ui/window/Unit1.h"
 
 #include <QAbstractItemView>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -32,6 +33,7 @@ private slots:
     void init() { calc::DecimalMark = '.'; }
     void cleanup() { calc::DecimalMark = '.'; }
 
+    void bothDelaysWaitHalfASecond();
     void threeAngleChoicesRecomputeOnce();
     void calculationDuringCountdownDoesNotRestartIt();
     void calculationBeforeRewriteFailsUnderComma();
@@ -40,62 +42,65 @@ private slots:
     void loadFactorStepsInOpenList();
 };
 
+void TestUnit1Delays::bothDelaysWaitHalfASecond() {
+    TForm1 form;
+    QCOMPARE(form.Timer1->Interval(), 500);
+    QCOMPARE(form.Timer2->Interval(), 500);
+}
+
 void TestUnit1Delays::threeAngleChoicesRecomputeOnce() {
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     TypeOver(form.Edit1, QStringLiteral("10"));
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
-    // "30" -> "35", "40", "45" by the Down key, about 150 ms apart.
-    QElapsedTimer clock;
-    clock.start();
+    // "30" -> "35", "40", "45" by the Down key, 150 ms apart.
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    QTest::qWait(150);
+    clock.Pass(150);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    QTest::qWait(150);
+    clock.Pass(150);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    const qint64 lastChoice = clock.elapsed();
     QCOMPARE(form.ComboBox6->Text(), QStringLiteral("45"));
     QCOMPARE(calc::CosAlpha, 0.707);
-    QVERIFY2(lastChoice < 450, qPrintable(QString::number(lastChoice)));
 
-    QVERIFY(shown.wait(2000));
-    const qint64 firedAt = clock.elapsed();
     // 500 ms after the first choice, not after the last; 10 / 0.707 = 14.144…
-    QVERIFY2(firedAt >= 490 && firedAt < lastChoice + 480, qPrintable(QString::number(firedAt)));
+    clock.Pass(199);
+    QCOMPARE(shown.count(), 0);
+    clock.Pass(1);
+    QCOMPARE(shown.count(), 1);
     QCOMPARE(form.Edit2->Text(), QStringLiteral("14.1"));
-    QVERIFY(!shown.wait(700));
+    clock.Pass(1000);
     QCOMPARE(shown.count(), 1);
 }
 
 void TestUnit1Delays::calculationDuringCountdownDoesNotRestartIt() {
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
-    QElapsedTimer sinceChange;
-    sinceChange.start();
     QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "35", cosine 0.819
-    QTest::qWait(300);
-    QElapsedTimer sincePress;
-    sincePress.start();
+    clock.Pass(300);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
 
-    QVERIFY(shown.wait(2000));
-    const qint64 afterPress = sincePress.elapsed();
-    const qint64 afterChange = sinceChange.elapsed();
-    QVERIFY2(afterChange >= 490, qPrintable(QString::number(afterChange)));
-    QVERIFY2(afterPress < 450, qPrintable(QString::number(afterPress)));
+    // 500 ms after the angle change, 200 ms after the press.
+    clock.Pass(199);
+    QCOMPARE(shown.count(), 0);
+    clock.Pass(1);
+    QCOMPARE(shown.count(), 1);
     // From the new g1: 5.0 / 0.819 = 6.105…
     QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    clock.Pass(1000);
     QCOMPARE(shown.count(), 1);
 }
 
 void TestUnit1Delays::calculationBeforeRewriteFailsUnderComma() {
     calc::DecimalMark = ',';
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     QVERIFY(test::ChooseFromList(form.ComboBox4, QStringLiteral("1.3")));
@@ -114,11 +119,14 @@ void TestUnit1Delays::calculationBeforeRewriteFailsUnderComma() {
     QCOMPARE(form.Edit1->Text(), QStringLiteral("0"));
     QVERIFY(!form.Timer1->Enabled());
 
-    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,3"));
+    QVERIFY(form.Timer2->Enabled());
+    clock.Pass(500);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,3"));
     // 0.032 · 0.1 · 500 · 1.3 / 0.35 = 5.942…; 5.9 / 0.866 = 6.812…
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5,9"));
-    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("6,8"));
+    clock.Pass(500);
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("6,8"));
 }
 
 void TestUnit1Delays::angleStepsInOpenList_data() {
@@ -130,6 +138,7 @@ void TestUnit1Delays::angleStepsInOpenList_data() {
 void TestUnit1Delays::angleStepsInOpenList() {
     QFETCH(char, mark);
     calc::DecimalMark = mark;
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     TypeOver(form.Edit1, QStringLiteral("10"));
@@ -147,16 +156,15 @@ void TestUnit1Delays::angleStepsInOpenList() {
         const char* g;
     } steps[] = {{"35", 4, 0.819, "12.2"}, {"40", 5, 0.766, "13.1"}};
     for (const auto& step : steps) {
-        QElapsedTimer clock;
-        clock.start();
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(form.ComboBox6->Text(), QString::fromLatin1(step.angle));
         QCOMPARE(form.ComboBox6->ItemIndex(), step.position);
         QCOMPARE(calc::CosAlpha, step.cosine);
         QVERIFY(form.Timer1->Enabled());
+        clock.Pass(499);
         QVERIFY(form.Edit2->Text() != test::Local(step.g, mark));
-        QTRY_COMPARE(form.Edit2->Text(), test::Local(step.g, mark));
-        QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
+        clock.Pass(1);
+        QCOMPARE(form.Edit2->Text(), test::Local(step.g, mark));
         QVERIFY(list->isVisible());
         QCOMPARE(list->currentIndex().row(), step.position);
     }
@@ -171,6 +179,7 @@ void TestUnit1Delays::angleStepsInOpenList() {
 
 void TestUnit1Delays::loadFactorStepsInOpenList() {
     calc::DecimalMark = ',';
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     form.ComboBox4->setFocus(Qt::MouseFocusReason);
@@ -184,12 +193,18 @@ void TestUnit1Delays::loadFactorStepsInOpenList() {
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
     QCOMPARE(form.ComboBox4->ItemIndex(), 0);
-    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,1"));
+    clock.Pass(499);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
+    clock.Pass(1);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,1"));
     QVERIFY(list->isVisible());
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.2"));
     QCOMPARE(form.ComboBox4->ItemIndex(), 1);
-    QTRY_COMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
+    clock.Pass(499);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.2"));
+    clock.Pass(1);
+    QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1,2"));
     QVERIFY(list->isVisible());
 
     QTest::keyClick(list, Qt::Key_Escape);

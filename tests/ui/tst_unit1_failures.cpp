@@ -4,9 +4,9 @@
 // while a box is up and stacks a second box on it, and the window taking
 // input again at once after the last box has closed.
 
-#include "failure_box.h"
-#include "modal_watch.h"
+#include "boxes.h"
 #include "unit1_driver.h"
+#include "virtual_clock.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
@@ -19,15 +19,16 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdint>
+
 using test::BoxSeen;
 using test::BoxText;
 using test::ClickOk;
-using test::IsBox;
+using test::IsFailureBox;
 using test::Look;
 using test::Holds;
 using test::ModalWatch;
@@ -161,7 +162,7 @@ void TestUnit1Failures::calculationFailures() {
 
     BoxSeen seen;
     int boxes = 0;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         ++boxes;
         seen = Look(box, form);
         ClickOk(box);
@@ -183,25 +184,26 @@ void TestUnit1Failures::calculationFailures() {
 }
 
 void TestUnit1Failures::badG1ThenAngleChange() {
+    test::VirtualClock clock;
     TForm1 form;
     QVERIFY(test::ShowActive(form));
     TypeOver(form.Edit1, QStringLiteral("abc"));
     TypeOver(form.Edit2, QStringLiteral("9.9"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
-    QElapsedTimer clock;
-    qint64 shownAt = -1;
+    std::int64_t shownAt = -1;
     BoxSeen seen;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
-        shownAt = clock.elapsed();
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
+        shownAt = clock.Now();
         seen = Look(box, form);
         ClickOk(box);
     });
-    clock.start();
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
+    clock.Pass(499);
     QVERIFY(!watch.Seen());
+    clock.Pass(1);
     QTRY_VERIFY(watch.Seen());
-    QVERIFY2(shownAt >= 490, qPrintable(QString::number(shownAt)));
+    QCOMPARE(shownAt, 500);
     QCOMPARE(seen.title, kTitle);
     QCOMPARE(seen.text, QStringLiteral("'abc' is not a valid floating point value."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -212,13 +214,14 @@ void TestUnit1Failures::badG1ThenAngleChange() {
 
     // No further box until the delay is armed again.
     ModalWatch noBox(test::AnyOf(), [](QWidget* box) { box->close(); });
-    QTest::qWait(700);
+    clock.Pass(1000);
     QVERIFY(!noBox.Seen());
 
     // The next "Расчет" writes Edit1 anew and g follows: 5.0 / 0.819 = 6.105…
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
-    QTRY_COMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    clock.Pass(500);
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
 }
 
 void TestUnit1Failures::armingRefused_data() {
@@ -281,7 +284,7 @@ void TestUnit1Failures::armingRefused() {
     BoxSeen seen;
     {
         const NoTimers refused;
-        ModalWatch watch(IsBox, [&](QWidget* box) {
+        ModalWatch watch(IsFailureBox, [&](QWidget* box) {
             seen = Look(box, form);
             ClickOk(box);
         });
@@ -320,7 +323,7 @@ void TestUnit1Failures::armingFailsOnStepInOpenList() {
     BoxSeen seen;
     {
         const NoTimers refused;
-        ModalWatch watch(IsBox, [&](QWidget* box) {
+        ModalWatch watch(IsFailureBox, [&](QWidget* box) {
             seen = Look(box, form);
             ClickOk(box);
         });
@@ -354,7 +357,7 @@ void TestUnit1Failures::delayFiresWhileBoxIsUp() {
 
     QString gWhileUp;
     bool stillUp = false;
-    ModalWatch watch(IsBox, [&](QWidget* box) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
         // 10 / 0.819 = 12.210…
         (void)QTest::qWaitFor([&] { return form.Edit2->Text() != QStringLiteral("0"); }, 2000);
         gWhileUp = form.Edit2->Text();
@@ -456,7 +459,7 @@ void TestUnit1Failures::longEntryQuotedWhole() {
     (void)QTest::qWaitFor([&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); }, 2000);
 
     QStringList texts;
-    ModalWatch watch(IsBox, [&](QWidget* shown) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* shown) {
         texts << BoxText(shown);
         ClickOk(shown);
     });
@@ -486,7 +489,7 @@ void TestUnit1Failures::pastedNulQuotedWhole() {
     QCOMPARE(form.ComboBox1->Text(), pasted);
 
     BoxSeen seen;
-    ModalWatch watch(IsBox, [&](QWidget* shown) {
+    ModalWatch watch(IsFailureBox, [&](QWidget* shown) {
         seen = Look(shown, form);
         ClickOk(shown);
     });

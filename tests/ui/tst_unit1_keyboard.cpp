@@ -7,7 +7,7 @@
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/window/Unit1.h"
-#include "modal_watch.h"
+#include "boxes.h"
 #include "url_catcher.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // shown while the greeting is up; a press that is released off the button
 // does nothing. The addresses go to a catcher of this test, never a browser.
 
-#include "modal_watch.h"
+#include "boxes.h"
 #include "unit1_driver.h"
 
 #include "app/application_setup.h"
@@ -24,22 +24,8 @@ using ui::TForm1;
 
 namespace {
 
-enum class Close { OkButton, Enter, Escape, CloseBox };
-
-void CloseGreeting(QWidget* widget, Close how) {
-    auto* dialog = qobject_cast<ui::GreetingDialog*>(widget);
-    switch (how) {
-    case Close::OkButton:
-        if (dialog)
-            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
-        break;
-    case Close::Enter: QTest::keyClick(widget, Qt::Key_Return); break;
-    case Close::Escape: QTest::keyClick(widget, Qt::Key_Escape); break;
-    case Close::CloseBox: widget->close(); break;
-    }
-}
-
-bool IsGreeting(QWidget* widget) { return qobject_cast<ui::GreetingDialog*>(widget) != nullptr; }
+using Close = test::Answering;
+using test::IsGreeting;
 
 } // namespace
 
@@ -59,8 +45,8 @@ private slots:
 
 void TestUnit1Site::greetingThenSite_data() {
     QTest::addColumn<int>("closing");
-    QTest::addRow("OK") << int(Close::OkButton);
-    QTest::addRow("Enter") << int(Close::Enter);
+    QTest::addRow("OK") << int(Close::OkClick);
+    QTest::addRow("Enter") << int(Close::Return);
     QTest::addRow("Escape") << int(Close::Escape);
     QTest::addRow("close box") << int(Close::CloseBox);
 }
@@ -83,7 +69,7 @@ void TestUnit1Site::greetingThenSite() {
         buttons = int(dialog->findChildren<QPushButton*>().size());
         mainEnabled = form.isEnabled();
         openedBeforeClose = int(catcher.opened.size());
-        CloseGreeting(widget, how);
+        test::Answer(widget, how);
     });
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
 
@@ -109,7 +95,7 @@ void TestUnit1Site::gShownWhileGreetingIsUp() {
     ModalWatch watch(IsGreeting, [&](QWidget* widget) {
         (void)QTest::qWaitFor([&] { return form.Edit2->Text() != QStringLiteral("0"); }, 2000);
         gWhileUp = form.Edit2->Text();
-        CloseGreeting(widget, Close::OkButton);
+        test::Answer(widget, Close::OkClick);
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);

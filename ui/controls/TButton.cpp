@@ -1,7 +1,5 @@
 #include "ui/controls/TButton.h"
 
-#include "ui/window/handler_dispatch.h"
-
 namespace ui {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
@@ -9,7 +7,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // there is no dialog here, so this makes no button the window's default.
     setAutoDefault(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, [this] { RunHandler([this] { emit Click(); }); });
+    connect(this, &QPushButton::clicked, this, &TButton::Click);
 }
 
 } // namespace ui

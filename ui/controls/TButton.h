@@ -4,8 +4,8 @@
 //   focused, Enter / Return / Space -> Click
 //   not focused, Enter anywhere      -> nothing
 //   Esc                              -> never a Click
-// Click is raised through RunHandler, so a failure of its handler is shown
-// and goes no further.
+// Click is raised plainly; the window binds its handler inside the failure
+// boundary (BindHandler).
 
 #include <QPushButton>
 

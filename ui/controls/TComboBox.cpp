@@ -3,7 +3,6 @@
 #include "ui/controls/combo_completion.h"
 #include "ui/controls/editable_combo.h"
 #include "ui/controls/open_list_keys.h"
-#include "ui/window/handler_dispatch.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -279,7 +278,7 @@ void TComboBox::EditedByUser() {
 }
 
 void TComboBox::RaiseChange() {
-    RunHandler([this] { emit Change(); });
+    emit Change();
 }
 
 } // namespace ui

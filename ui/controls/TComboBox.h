@@ -44,8 +44,9 @@
 // The open list shows every item (up to 30) and highlights the entry at
 // ItemIndex, or else the one equal to the text.
 //
-// Change is raised through RunHandler, also where Qt reports the choice
-// from inside its own event handling.
+// Change is raised plainly, also where Qt reports the choice from inside its
+// own event handling; the window binds its handler inside the failure
+// boundary (BindHandler), so nothing its handler throws reaches Qt.
 
 #include "ui/controls/combo_arrow_step.h"
 
@@ -71,7 +72,7 @@ public:
     void showPopup() override;
 
 signals:
-    // The user changed the text or the selected item (raised through RunHandler).
+    // The user changed the text or the selected item.
     void Change();
 
 protected:

@@ -1,7 +1,5 @@
 #include "ui/controls/TSpeedButton.h"
 
-#include "ui/window/handler_dispatch.h"
-
 namespace ui {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
@@ -9,7 +7,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(false);
     setCheckable(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(this, &QToolButton::clicked, this, [this] { RunHandler([this] { emit Click(); }); });
+    connect(this, &QToolButton::clicked, this, &TSpeedButton::Click);
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/controls/TTimer.h"
 
 #include "calc/failures.h"
-#include "ui/window/handler_dispatch.h"
 
 #include <QTimerEvent>
 
@@ -46,7 +45,7 @@ TTimer::TimerSource TTimer::SetTimerSourceForTesting(TimerSource source) {
 void TTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timerId_)
         return QObject::timerEvent(event);
-    RunHandler([this] { emit Timer(); });
+    emit Timer();
 }
 
 } // namespace ui

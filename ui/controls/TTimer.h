@@ -9,7 +9,7 @@
 //   armed,   SetEnabled(false) -> stopped, does not fire
 //   stopped, SetEnabled(false) -> nothing
 //   armed,   Interval() ms since the countdown started
-//                              -> Timer, raised through RunHandler
+//                              -> Timer
 //   armed,   destroyed         -> cancelled, never fires
 // The Timer handler is expected to stop the delay as its first step, which
 // makes it one-shot; a delay its handler leaves armed fires again every
@@ -27,7 +27,7 @@ class TTimer : public QObject {
     Q_OBJECT
 
 public:
-    explicit TTimer(QObject* parent = nullptr, int intervalMs = 500);
+    TTimer(QObject* parent, int intervalMs);
     ~TTimer() override;
 
     bool Enabled() const;
@@ -44,7 +44,7 @@ public:
     static TimerSource SetTimerSourceForTesting(TimerSource source);
 
 signals:
-    // The delay expired (raised through RunHandler).
+    // The delay expired.
     void Timer();
 
 protected:

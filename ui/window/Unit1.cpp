@@ -27,6 +27,10 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// How long both delays wait before their work: g after "Расчет" or an angle
+// change, the load factor's rewrite after it changes.
+constexpr int kDelayMs = 500;
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
@@ -60,9 +64,9 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     Edit1 = Place<TEdit>("Edit1");
     ComboBox6 = Place<TComboBox>("ComboBox6");
     Edit2 = Place<TEdit>("Edit2");
-    Timer1 = new TTimer(this, 500);
+    Timer1 = new TTimer(this, kDelayMs);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new TTimer(this, 500);
+    Timer2 = new TTimer(this, kDelayMs);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     SetTabOrder();
     NameBoxesByCaptions();
@@ -117,13 +121,15 @@ void TForm1::NameBoxesByCaptions() {
     }
 }
 
+// Every handler inside the one failure boundary; the controls only raise
+// their events.
 void TForm1::BindHandlers() {
-    connect(Button1, &TButton::Click, this, [this] { Button1Click(Button1); });
-    connect(ComboBox4, &TComboBox::Change, this, [this] { ComboBox4Change(ComboBox4); });
-    connect(ComboBox6, &TComboBox::Change, this, [this] { ComboBox6Change(ComboBox6); });
-    connect(Timer1, &TTimer::Timer, this, [this] { Timer1Timer(Timer1); });
-    connect(Timer2, &TTimer::Timer, this, [this] { Timer2Timer(Timer2); });
-    connect(SpeedButton1, &TSpeedButton::Click, this, [this] { SpeedButton1Click(SpeedButton1); });
+    BindHandler(Button1, &TButton::Click, this, [this] { Button1Click(Button1); });
+    BindHandler(ComboBox4, &TComboBox::Change, this, [this] { ComboBox4Change(ComboBox4); });
+    BindHandler(ComboBox6, &TComboBox::Change, this, [this] { ComboBox6Change(ComboBox6); });
+    BindHandler(Timer1, &TTimer::Timer, this, [this] { Timer1Timer(Timer1); });
+    BindHandler(Timer2, &TTimer::Timer, this, [this] { Timer2Timer(Timer2); });
+    BindHandler(SpeedButton1, &TSpeedButton::Click, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -148,6 +154,7 @@ void TForm1::ComboBox6Change(QObject* /*Sender*/) {
     Timer1->SetEnabled(true);
 }
 
+// Edit1 is read again: g follows what the box shows, also once g1 is typed over.
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
     Timer1->SetEnabled(false);
     const long double g1 = calc::ParseEntry(Utf8(Edit1->Text()));
@@ -157,7 +164,8 @@ void TForm1::Timer1Timer(QObject* /*Sender*/) {
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
     ComboBox4->SetText(FromUtf8(calc::FormatFactor(1.1L)));
-    calc::CosAlpha = 0.866;
+    // The cosine of the angle the box shows as the window opens (30°).
+    calc::CosAlpha = *calc::RoofAngleTable(ComboBox6->findText(ComboBox6->Text()));
 }
 
 void TForm1::ComboBox4Change(QObject* /*Sender*/) { Timer2->SetEnabled(true); }

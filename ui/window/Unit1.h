@@ -26,26 +26,26 @@ class TForm1 : public QScrollArea {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    TComboBox* ComboBox1 = nullptr;
-    TComboBox* ComboBox2 = nullptr;
-    TComboBox* ComboBox3 = nullptr;
-    TComboBox* ComboBox4 = nullptr;
-    TButton* Button1 = nullptr;
-    TComboBox* ComboBox5 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TComboBox* ComboBox6 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TLabel* Label8 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TTimer* Timer2 = nullptr;
+    TComboBox* ComboBox1 = nullptr;     // hб, height, mm
+    TComboBox* ComboBox2 = nullptr;     // bб, width, mm
+    TComboBox* ComboBox3 = nullptr;     // p, density, kg/m³
+    TComboBox* ComboBox4 = nullptr;     // Yf, load safety factor
+    TButton* Button1 = nullptr;         // "Расчет": g1, then g
+    TComboBox* ComboBox5 = nullptr;     // Sб, spacing, mm
+    TLabel* Label1 = nullptr;           // caption of hб
+    TLabel* Label2 = nullptr;           // caption of bб
+    TLabel* Label3 = nullptr;           // caption of p
+    TLabel* Label4 = nullptr;           // caption of Yf
+    TLabel* Label5 = nullptr;           // caption of Sб
+    TEdit* Edit1 = nullptr;             // g1, kg/m² of slope
+    TComboBox* ComboBox6 = nullptr;     // α, roof angle, 15° … 55°
+    TLabel* Label6 = nullptr;           // caption of α
+    TLabel* Label7 = nullptr;           // caption of g1
+    TEdit* Edit2 = nullptr;             // g, kg/m² of plan
+    TTimer* Timer1 = nullptr;           // the delay before g
+    TLabel* Label8 = nullptr;           // caption of g
+    TSpeedButton* SpeedButton1 = nullptr; // the site button: greeting, then the site
+    TTimer* Timer2 = nullptr;           // the delay before Yf is rewritten
 
     // g1 from the five entries into Edit1, then g 500 ms later.
     void Button1Click(QObject* Sender);
