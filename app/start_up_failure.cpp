@@ -25,11 +25,17 @@ std::uintptr_t ImageOffset(const void* address) {
 
 } // namespace
 
+QString StartUpMessage(const QString& message) {
+    if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
+        return message;
+    return message + QLatin1Char('.');
+}
+
 QString StartUpFailureText(const QString& className, const QString& module, std::uintptr_t address,
                            const QString& message) {
     const QString hex = QStringLiteral("%1").arg(static_cast<quint32>(address), 8, 16, QLatin1Char('0'));
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
-        .arg(className, module, hex.toUpper(), ui::FailureText(message));
+        .arg(className, module, hex.toUpper(), StartUpMessage(message));
 }
 
 void ShowStartUpFailure(const std::exception_ptr& failure) {

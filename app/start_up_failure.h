@@ -8,7 +8,13 @@
 //     -> "Exception EOutOfResources in module batten-weight at 0001A2B4.\n"
 //        "Not enough timers available."
 //   message "" -> the first line and an empty second line
-// The message takes the period of the failure box (FailureText).
+//
+// StartUpMessage, the second line: the message with one "." appended when it
+// is not empty and does not end in "." (not the failure box's rule, which
+// adds none after ")" or "!"):
+//   "Not enough timers available" -> "Not enough timers available."
+//   "Out of memory (heap)" -> "Out of memory (heap)."    "Stop!" -> "Stop!."
+//   "Done." -> "Done."    "" -> ""    "a " -> "a ."
 
 #include <QString>
 
@@ -16,6 +22,8 @@
 #include <exception>
 
 namespace app {
+
+QString StartUpMessage(const QString& message);
 
 QString StartUpFailureText(const QString& className, const QString& module, std::uintptr_t address,
                            const QString& message);

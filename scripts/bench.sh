@@ -6,13 +6,16 @@
 #   the start-up -> time from exec to the mapped window and resident memory
 #                   once it is shown, on a private Xvfb, beside the smallest
 #                   Qt windows; BW_STARTUP_RUNS runs each (15 by default)
+#   the box         -> the failure box until painted for texts of 10^3 to 10^6
+#                   characters beside a short one, on a private Xvfb with
+#                   openbox; BW_BOX_RUNS runs each (7 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 bw_install_missing libbenchmark-dev
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build-bench --target bench_core batten-weight minimal_window minimal_text_window startup_watch
+cmake --build build-bench --target bench_core batten-weight minimal_window minimal_text_window startup_watch box_text
 ./build-bench/bench/bench_core --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo
@@ -20,3 +23,6 @@ echo "Start-up on Xvfb ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | 
 # No window manager runs, so the windows map as soon as the programs show them.
 bash scripts/x_session.sh ./build-bench/bench/startup_watch "${BW_STARTUP_RUNS:-15}" 300 \
     build-bench/app/batten-weight build-bench/bench/minimal_window build-bench/bench/minimal_text_window
+
+echo
+bash scripts/x_session.sh --wm ./build-bench/bench/box_text

@@ -7,7 +7,7 @@ BW_PACKAGES=(
     cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     xvfb xauth x11-utils fonts-liberation2 locales desktop-file-utils appstream dpkg-dev lintian
-    openbox xdotool
+    openbox xdotool xclip
     dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
 )
 

@@ -17,7 +17,9 @@
 //   BoxCloser             -> a BoxWatch that answers every failure box with
 //                            OK and keeps their texts, in order
 // Reading:
-//   BoxText(w)            -> the failure box's text or the greeting's text
+//   BoxText(w)            -> the failure box's text or the greeting's text, whole
+//                            (a failure box's as a screen reader has it; a
+//                            long one is drawn cut)
 //   OkOf(w)               -> its OK button (null for anything else)
 //   Look(w, main)         -> what a step sees of a failure box while it is up
 // Answering and closing:
@@ -27,6 +29,7 @@
 
 #include "ui/boxes/greeting_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -64,9 +67,24 @@ inline QPushButton* OkOf(QWidget* widget) {
     return nullptr;
 }
 
+// A failure box's text whole, as a screen reader reads it: the names of its
+// text labels (the icon's is empty). A long text is drawn cut; this is not.
+inline QString AccessibleText(QWidget* box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    if (!accessible)
+        return {};
+    QString text;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child && child->role() == QAccessible::StaticText)
+            text += child->text(QAccessible::Name);
+    }
+    return text;
+}
+
 inline QString BoxText(QWidget* widget) {
     if (auto* box = qobject_cast<QMessageBox*>(widget))
-        return box->text();
+        return AccessibleText(box);
     if (auto* greeting = AsGreeting(widget))
         return greeting->TextLabel()->text();
     return {};

@@ -134,14 +134,16 @@ public:
     }
 
     // Keys as a user types them: plain characters, and <name> for the others.
-    void Press(const QString& keys) {
+    // Sent to the box, or to `to` (the open list, which has the keyboard).
+    void Press(const QString& keys, QWidget* to = nullptr) {
+        QWidget* target = to ? to : box;
         for (qsizetype i = 0; i < keys.size(); ++i) {
             if (keys[i] != '<') {
-                QTest::keyClick(box, keys[i].toLatin1());
+                QTest::keyClick(target, keys[i].toLatin1());
                 continue;
             }
             const qsizetype end = keys.indexOf('>', i);
-            PressNamed(keys.mid(i + 1, end - i - 1));
+            PressNamed(keys.mid(i + 1, end - i - 1), target);
             i = end;
         }
     }
@@ -153,7 +155,7 @@ public:
     QLineEdit* other = nullptr;
 
 private:
-    void PressNamed(const QString& name) {
+    void PressNamed(const QString& name, QWidget* target) {
         struct Named {
             const char* name;
             Qt::Key key;
@@ -177,13 +179,15 @@ private:
             {"ctrl-x", Qt::Key_X, Qt::ControlModifier},
             {"ctrl-v", Qt::Key_V, Qt::ControlModifier},
             {"ctrl-z", Qt::Key_Z, Qt::ControlModifier},
+            {"ctrl-c", Qt::Key_C, Qt::ControlModifier},
+            {"ctrl-ins", Qt::Key_Insert, Qt::ControlModifier},
             {"shift-del", Qt::Key_Delete, Qt::ShiftModifier},
             {"shift-ins", Qt::Key_Insert, Qt::ShiftModifier},
             {"ctrl-bs", Qt::Key_Backspace, Qt::ControlModifier},
         };
         for (const Named& n : named) {
             if (name == QLatin1String(n.name)) {
-                QTest::keyClick(box, n.key, n.modifiers);
+                QTest::keyClick(target, n.key, n.modifiers);
                 return;
             }
         }
@@ -204,6 +208,16 @@ QAction* MenuAction(QMenu& menu, const QString& caption) {
             return action;
     }
     return nullptr;
+}
+
+ui::ArrowKey ArrowKeyNamed(const QString& name) {
+    if (name == "Up")
+        return ui::ArrowKey::Up;
+    if (name == "PageUp")
+        return ui::ArrowKey::PageUp;
+    if (name == "PageDown")
+        return ui::ArrowKey::PageDown;
+    return ui::ArrowKey::Down;
 }
 
 using test::BoxCloser;
@@ -235,6 +249,10 @@ private slots:
     void clickOnEntryOfOpenList();
     void stepsInOpenList_data();
     void stepsInOpenList();
+    void textKeysInOpenList_data();
+    void textKeysInOpenList();
+    void tabLeavesOpenList_data();
+    void tabLeavesOpenList();
     void openListHighlightsThePosition_data();
     void openListHighlightsThePosition();
     void openListShowsEveryEntry();
@@ -332,40 +350,50 @@ void TestComboBox::arrowStep_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("itemIndex");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<int>("chosen");
 
     struct Row {
         const char* list;
         int itemIndex;
         const char* text;
-        bool down;
+        const char* key;
         int chosen;
     };
     static const Row rows[] = {
-        {"angle", 3, "30", true, 4},
-        {"angle", 3, "30", false, 2},
-        {"angle", 3, "whatever", true, 4},
-        {"angle", 8, "55", true, -1},
-        {"angle", 0, "15", false, -1},
-        {"angle", -1, "30", true, 4},
-        {"angle", -1, "30", false, 2},
-        {"angle", -1, "55", true, 8},
-        {"angle", -1, "15", false, 0},
-        {"angle", -1, "42", true, 0},
-        {"angle", -1, "42", false, 8},
-        {"angle", -1, "", true, 0},
-        {"load", -1, "1,1", true, 0},
-        {"load", -1, "1.1", true, 1},
-        {"load", -1, "1", false, 2},
-        {"letters", -1, "ABD", false, 0},
-        {"empty", -1, "1", true, -1},
-        {"empty", -1, "1", false, -1},
+        {"angle", 3, "30", "Down", 4},
+        {"angle", 3, "30", "Up", 2},
+        {"angle", 3, "whatever", "Down", 4},
+        {"angle", 8, "55", "Down", -1},
+        {"angle", 0, "15", "Up", -1},
+        {"angle", -1, "30", "Down", 4},
+        {"angle", -1, "30", "Up", 2},
+        {"angle", -1, "55", "Down", 8},
+        {"angle", -1, "15", "Up", 0},
+        {"angle", -1, "42", "Down", 0},
+        {"angle", -1, "42", "Up", 8},
+        {"angle", -1, "", "Down", 0},
+        {"load", -1, "1,1", "Down", 0},
+        {"load", -1, "1.1", "Down", 1},
+        {"load", -1, "1", "Up", 2},
+        {"letters", -1, "ABD", "Up", 0},
+        {"empty", -1, "1", "Down", -1},
+        {"empty", -1, "1", "Up", -1},
+        // A page is the whole list.
+        {"angle", 3, "30", "PageDown", 8},
+        {"angle", 3, "30", "PageUp", 0},
+        {"angle", 8, "55", "PageDown", -1},
+        {"angle", 0, "15", "PageUp", -1},
+        {"angle", 8, "55", "PageUp", 0},
+        {"angle", -1, "55", "PageDown", 8},
+        {"angle", -1, "42", "PageDown", 8},
+        {"angle", -1, "42", "PageUp", 0},
+        {"load", -1, "1,1", "PageDown", 3},
+        {"empty", -1, "1", "PageDown", -1},
     };
     for (const Row& row : rows) {
-        QTest::addRow("%s %d \"%s\" %s -> %d", row.list, row.itemIndex, row.text,
-                      row.down ? "Down" : "Up", row.chosen)
-            << row.list << row.itemIndex << row.text << row.down << row.chosen;
+        QTest::addRow("%s %d \"%s\" %s -> %d", row.list, row.itemIndex, row.text, row.key, row.chosen)
+            << row.list << row.itemIndex << row.text << row.key << row.chosen;
     }
 }
 
@@ -373,11 +401,10 @@ void TestComboBox::arrowStep() {
     QFETCH(QString, list);
     QFETCH(int, itemIndex);
     QFETCH(QString, text);
-    QFETCH(bool, down);
+    QFETCH(QString, key);
     QFETCH(int, chosen);
 
-    QCOMPARE(ui::ArrowStep(itemIndex, text, List(list), down ? ui::ArrowKey::Down : ui::ArrowKey::Up),
-             chosen);
+    QCOMPARE(ui::ArrowStep(itemIndex, text, List(list), ArrowKeyNamed(key)), chosen);
 }
 
 void TestComboBox::keys_data() {
@@ -431,8 +458,12 @@ void TestComboBox::keys_data() {
         {"angle", "30", "<down>", "[35]", 4, "35@4"},
         {"angle", "30", "<up>", "[25]", 2, "25@2"},
         {"angle", "30", "<down><down>", "[40]", 5, "35@4 40@5"},
-        {"angle", "30", "<pgdn>", "[35]", 4, "35@4"},
-        {"angle", "30", "<pgup>", "[25]", 2, "25@2"},
+        // A page is the whole list: PageDown the last entry, PageUp the first.
+        {"angle", "30", "<pgdn>", "[55]", 8, "55@8"},
+        {"angle", "30", "<pgup>", "[15]", 0, "15@0"},
+        {"angle", "30", "<pgdn><pgdn>", "[55]", 8, "55@8"},
+        {"angle", "30", "<pgdn><pgup>", "[15]", 0, "55@8 15@0"},
+        {"load", "1,1", "<pgdn>", "[1]", 3, "1@3"},
         {"angle", "42", "<down>", "[15]", 0, "15@0"},
         {"angle", "42", "<up>", "[55]", 8, "55@8"},
         {"angle", "55", "<down><down>", "[55]", 8, "55@8"},
@@ -610,8 +641,10 @@ void TestComboBox::stepsInOpenList_data() {
         {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "esc", "35@4", 4},
         {"angle", "30", "alt-down", -1, "<down><down>", "35@4 40@5", "[40]", 5, "esc", "35@4 40@5", 5},
         {"angle", "30", "f4", -1, "<up>", "25@2", "[25]", 2, "esc", "25@2", 2},
-        {"angle", "30", "mouse", -1, "<pgdn><pgdn><pgup>", "35@4 40@5 35@4", "[35]", 4, "esc",
-         "35@4 40@5 35@4", 4},
+        // A page is the whole list.
+        {"angle", "30", "mouse", -1, "<pgdn><pgdn><pgup>", "55@8 15@0", "[15]", 0, "esc",
+         "55@8 15@0", 0},
+        {"load", "1,1", "alt-down", -1, "<pgdn>", "1@3", "[1]", 3, "enter", "1@3", 3},
         {"angle", "45", "f4", -1, "<down>", "50@7", "[50]", 7, "esc", "50@7", 7},
         {"load", "1,1", "alt-down", -1, "<down><down>", "1.1@0 1.2@1", "[1.2]", 1, "esc",
          "1.1@0 1.2@1", 1},
@@ -619,21 +652,28 @@ void TestComboBox::stepsInOpenList_data() {
         {"angle", "42", "mouse", -1, "<down>", "15@0", "[15]", 0, "esc", "15@0", 0},
         {"angle", "42", "mouse", -1, "<up>", "55@8", "[55]", 8, "esc", "55@8", 8},
         // At either end a step chooses nothing.
-        {"angle", "55", "alt-down", -1, "<down>", "", "55|", 8, "esc", "", -1},
+        {"angle", "55", "alt-down", -1, "<down>", "", "[55]", 8, "esc", "", -1},
         {"angle", "30", "alt-down", -1, "<down><up><up><up><up><up>",
          "35@4 30@3 25@2 20@1 15@0", "[15]", 0, "esc", "35@4 30@3 25@2 20@1 15@0", 0},
         // The step starts from the entry the pointer has highlighted.
         {"angle", "30", "mouse", 6, "<down>", "50@7", "[50]", 7, "esc", "50@7", 7},
-        // Enter chooses the highlighted entry once more, as a click on it does.
+        // Enter closes the list: the steps have chosen, nothing is chosen again.
         {"angle", "30", "alt-down", -1, "<down><down>", "35@4 40@5", "[40]", 5, "enter",
-         "35@4 40@5 40@5", 5},
+         "35@4 40@5", 5},
+        {"load", "1,1", "alt-down", -1, "<down><down>", "1.1@0 1.2@1", "[1.2]", 1, "enter",
+         "1.1@0 1.2@1", 1},
+        // Nothing highlighted: Enter closes all the same.
+        {"angle", "42", "alt-down", -1, "", "", "[42]", -1, "enter", "", -1},
+        {"angle", "45", "f4", -1, "", "", "[45]", 6, "enter", "", -1},
+        // The pointer's highlight alone is no choice for Enter either.
+        {"angle", "30", "mouse", 6, "", "", "[30]", 6, "enter", "", -1},
         // The other closing keys close as Escape does.
         {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "alt-down", "35@4", 4},
         {"angle", "30", "alt-down", -1, "<down>", "35@4", "[35]", 4, "alt-up", "35@4", 4},
         {"angle", "30", "f4", -1, "<up>", "25@2", "[25]", 2, "f4", "25@2", 2},
-        {"angle", "45", "alt-down", -1, "", "", "45|", 6, "alt-up", "", -1},
+        {"angle", "45", "alt-down", -1, "", "", "[45]", 6, "alt-up", "", -1},
         // Escape with no step chooses nothing.
-        {"angle", "45", "f4", -1, "", "", "45|", 6, "esc", "", -1},
+        {"angle", "45", "f4", -1, "", "", "[45]", 6, "esc", "", -1},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s \"%s\" %s%s: %s then %s", row.list, row.start, row.opening,
@@ -714,6 +754,133 @@ void TestComboBox::stepsInOpenList() {
     }
 }
 
+void TestComboBox::textKeysInOpenList_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");    // in the open list, the clipboard holding "45"
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<QString>("marked");  // the list still open
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("clipboard");
+
+    struct Row {
+        const char* list;
+        const char* start;
+        const char* keys;
+        const char* seen;
+        const char* marked;
+        int highlighted;
+        const char* clipboard;
+    };
+    const Row rows[] = {
+        // Opening selected the whole text: a character replaces it, and completes.
+        {"angle", "30", "4", "40@5", "4[0]", 5, "45"},
+        {"angle", "30", "45", "40@5 45@6", "45|", 6, "45"},
+        {"angle", "30", "42", "40@5 42@-1", "42|", -1, "45"},
+        {"angle", "30", "9", "9@-1", "9|", -1, "45"},
+        {"spacing", "350", "15", "1000@10 1500@15", "15[00]", 15, "45"},
+        // Both decimal marks in the load-factor box.
+        {"load", "1.1", "1", "1.1@0", "1[.1]", 0, "45"},
+        {"load", "1,1", "1", "1.1@0", "1[.1]", 0, "45"},
+        {"load", "1,1", "1,15", "1.1@0 1,@-1 1,1@-1 1,15@-1", "1,15|", -1, "45"},
+        {"load", "1.1", "1.3", "1.1@0 1.3@2", "1.3|", 2, "45"},
+        // Editing keys act on the text as in the closed box.
+        {"angle", "30", "<bs>", "@-1", "|", -1, "45"},
+        {"angle", "30", "<del>", "@-1", "|", -1, "45"},
+        {"angle", "30", "<end><bs>", "3@-1", "3|", -1, "45"},
+        {"angle", "30", "<end><bs><ctrl-z>", "3@-1 30@-1", "30|", 3, "45"},
+        {"angle", "30", "<home>", "", "|30", 3, "45"},
+        {"angle", "30", "<end>", "", "30|", 3, "45"},
+        {"angle", "30", "<end><left>", "", "3|0", 3, "45"},
+        {"angle", "30", "<home><right>", "", "3|0", 3, "45"},
+        {"angle", "30", "<home>5", "530@-1", "5|30", -1, "45"},
+        {"angle", "30", "<end><all>", "", "[30]", 3, "45"},
+        {"angle", "30", "<ctrl-x>", "@-1", "|", -1, "30"},
+        {"angle", "30", "<ctrl-c>", "", "[30]", 3, "30"},
+        {"angle", "30", "<ctrl-ins>", "", "[30]", 3, "30"},
+        {"angle", "30", "<ctrl-v>", "45@-1", "45|", 6, "45"},
+        {"angle", "30", "<shift-ins>", "45@-1", "45|", 6, "45"},
+        // A step, then a character: the step's entry is selected and replaced.
+        {"angle", "30", "<down>4", "35@4 40@5", "4[0]", 5, "45"},
+        {"angle", "30", "<down><bs>", "35@4 @-1", "|", -1, "45"},
+        // Then a step goes on from the completed entry.
+        {"angle", "30", "4<down>", "40@5 45@6", "[45]", 6, "45"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s \"%s\" open: %s", row.list, row.start, row.keys)
+            << row.list << row.start << row.keys << row.seen << row.marked << row.highlighted
+            << row.clipboard;
+    }
+}
+
+// While the list is open the keys belong to the box's text, as in the closed box.
+void TestComboBox::textKeysInOpenList() {
+    QFETCH(QString, list);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, seen);
+    QFETCH(QString, marked);
+    QFETCH(int, highlighted);
+    QFETCH(QString, clipboard);
+
+    Fixture f(list, start);
+    QVERIFY(f.Ready());
+    QApplication::clipboard()->setText("45");
+    QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(f.ListOpen());
+    QCOMPARE(Mark(f.Line()), "[" + start + "]");
+    f.Press(keys, &f.Popup());
+
+    QVERIFY(f.ListOpen());
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(Mark(f.Line()), marked);
+    QCOMPARE(f.Popup().currentIndex().isValid() ? f.Popup().currentIndex().row() : -1, highlighted);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+
+    // Escape closes and keeps the text as it stands.
+    const QString text = f.box->Text();
+    const int itemIndex = f.box->ItemIndex();
+    QTest::keyClick(&f.Popup(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.ListOpen());
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(f.box->Text(), text);
+    QCOMPARE(f.box->ItemIndex(), itemIndex);
+}
+
+void TestComboBox::tabLeavesOpenList_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<int>("itemIndex");
+
+    QTest::newRow("Tab") << "" << false << "" << -1;
+    QTest::newRow("Shift+Tab") << "" << true << "" << -1;
+    QTest::newRow("Down, Tab") << "<down>" << false << "35@4" << 4;
+    QTest::newRow("4, Shift+Tab") << "4" << true << "40@5" << 5;
+}
+
+// Tab and Shift+Tab close the list and move the focus as in the closed box.
+void TestComboBox::tabLeavesOpenList() {
+    QFETCH(QString, steps);
+    QFETCH(bool, back);
+    QFETCH(QString, seen);
+    QFETCH(int, itemIndex);
+
+    Fixture f("angle", "30");
+    QVERIFY(f.Ready());
+    QTest::keyClick(f.box, Qt::Key_F4);
+    QTRY_VERIFY(f.ListOpen());
+    f.Press(steps, &f.Popup());
+    if (back)
+        QTest::keyClick(&f.Popup(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(&f.Popup(), Qt::Key_Tab);
+    QTRY_VERIFY(!f.ListOpen());
+    QTRY_VERIFY(f.other->hasFocus());
+    QCOMPARE(f.seen, seen);
+    QCOMPARE(f.box->ItemIndex(), itemIndex);
+}
+
 void TestComboBox::openListHighlightsThePosition_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("programText");
@@ -762,12 +929,12 @@ void TestComboBox::programTextAfterAChoiceStaysShown_data() {
 
     QTest::newRow("click, set inside Change") << false << false;
     QTest::newRow("click, set after Change") << false << true;
-    QTest::newRow("Enter, set inside Change") << true << false;
-    QTest::newRow("Enter, set after Change") << true << true;
+    QTest::newRow("Down and Enter, set inside Change") << true << false;
+    QTest::newRow("Down and Enter, set after Change") << true << true;
 }
 
 void TestComboBox::programTextAfterAChoiceStaysShown() {
-    QFETCH(bool, byEnter);
+    QFETCH(bool, byEnter); // a step to "1.3" in the open list, then Enter
     QFETCH(bool, queued);
 
     // The load-factor box rewrites a chosen "1.3" as "1,3".
@@ -782,7 +949,10 @@ void TestComboBox::programTextAfterAChoiceStaysShown() {
     if (byEnter) {
         QTest::keyClick(f.box, Qt::Key_F4);
         QTRY_VERIFY(f.ListOpen());
-        f.Popup().setCurrentIndex(f.box->model()->index(2, 0));
+        f.Popup().setCurrentIndex(f.box->model()->index(1, 0));
+        QTest::keyClick(&f.Popup(), Qt::Key_Down);
+        QTRY_COMPARE(f.box->Text(), "1,3");
+        // Enter closes and puts no entry's text back.
         QTest::keyClick(&f.Popup(), Qt::Key_Return);
     } else {
         f.OpenListWithMouse();
@@ -863,7 +1033,7 @@ void TestComboBox::startsWithNoPositionAlthoughTheTextIsAnEntry() {
 void TestComboBox::programTextRaisesNoChange() {
     Fixture f("load", "1,1");
     QVERIFY(f.Ready());
-    f.Press("<pgdn><down>");
+    f.Press("<down><down>");
     QCOMPARE(f.seen, "1.1@0 1.2@1");
     f.box->SetText("1,2");
     f.box->SetText("");

@@ -7,12 +7,15 @@
 #include "monitors.h"
 
 #include "calc/failures.h"
+#include "ui/boxes/box_copy.h"
+#include "ui/boxes/drawn_text.h"
 #include "ui/boxes/failure_display.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/window/handler_dispatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include <string>
 
 using test::BoxSeen;
+using test::BoxText;
 using test::CentredIn;
 using test::ClickOk;
 using test::IsFailureBox;
@@ -100,6 +104,16 @@ private slots:
 
     void boxOfEachFailure_data();
     void boxOfEachFailure();
+    void boxCopyText_data();
+    void boxCopyText();
+    void copyKeysCopyTheBox_data();
+    void copyKeysCopyTheBox();
+    void drawnLength_data();
+    void drawnLength();
+    void drawnText_data();
+    void drawnText();
+    void longTextDrawnCutAndReadWhole_data();
+    void longTextDrawnCutAndReadWhole();
     void captionReadAtDisplay();
     void escapeClosesBox();
     void windowsDisabledWhileUpAndGivenBack();
@@ -248,6 +262,172 @@ void tst_failure_display::boxOfEachFailure() {
     QVERIFY(!seen.mainEnabled);
     QVERIFY(main.window.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::boxCopyText_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("copied");
+
+    const QString divider = QStringLiteral("---------------------------\n");
+    QTest::newRow("failure box 'abc'")
+        << kTitle << "'abc' is not a valid floating point value." << QStringList{"OK"}
+        << divider + kTitle + "\n" + divider + "'abc' is not a valid floating point value.\n" + divider +
+               "OK   \n" + divider;
+    QTest::newRow("greeting") << kTitle << "Приглашаю к себе." << QStringList{"OK"}
+                              << divider + kTitle + "\n" + divider + "Приглашаю к себе.\n" + divider +
+                                     "OK   \n" + divider;
+    QTest::newRow("two buttons, a mnemonic") << "c" << "t" << QStringList{"&OK", "Cancel"}
+                                             << divider + "c\n" + divider + "t\n" + divider +
+                                                    "OK   Cancel   \n" + divider;
+    QTest::newRow("&& is one &") << "c" << "" << QStringList{"A && B"}
+                                 << divider + "c\n" + divider + "\n" + divider + "A & B   \n" + divider;
+}
+
+void tst_failure_display::boxCopyText() {
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, copied);
+    QCOMPARE(ui::BoxCopyText(caption, text, buttons), copied);
+}
+
+void tst_failure_display::copyKeysCopyTheBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("copies");
+
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Insert on the keypad")
+        << int(Qt::Key_Insert) << int(Qt::ControlModifier | Qt::KeypadModifier) << true;
+    QTest::newRow("C alone") << int(Qt::Key_C) << int(Qt::NoModifier) << false;
+    QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
+}
+
+// A copy leaves the box up and the window beneath it as it was.
+void tst_failure_display::copyKeysCopyTheBox() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, copies);
+
+    MainWindow main;
+    main.first->setText(QStringLiteral("abc"));
+    ShowMain(main);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    bool upAfter = false;
+    bool mainEnabledAfter = true;
+    QString clipboard;
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        clipboard = QApplication::clipboard()->text();
+        upAfter = box->isVisible();
+        mainEnabledAfter = main.window.isEnabled();
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EConvertError("abc"));
+
+    QVERIFY(watch.Seen());
+    QVERIFY(upAfter);
+    QVERIFY(!mainEnabledAfter);
+    const QString divider = QStringLiteral("---------------------------\n");
+    QCOMPARE(clipboard, copies ? divider + kTitle + "\n" + divider +
+                                     "'abc' is not a valid floating point value.\n" + divider + "OK   \n" +
+                                     divider
+                               : QStringLiteral("before"));
+    QCOMPARE(main.first->text(), QStringLiteral("abc"));
+    QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+}
+
+void tst_failure_display::drawnLength_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("narrowest");
+    QTest::addColumn<qsizetype>("length");
+
+    QTest::newRow("1024 x 768, line 15, narrowest 6") << QSize(1024, 768) << 15 << 6 << qsizetype(170 * 51);
+    QTest::newRow("1024 x 768, line 15, narrowest 0") << QSize(1024, 768) << 15 << 0 << qsizetype(1024 * 51);
+    QTest::newRow("3840 x 2160, line 20, narrowest 3") << QSize(3840, 2160) << 20 << 3 << qsizetype(1280 * 108);
+    QTest::newRow("no screen") << QSize(0, 0) << 15 << 6 << qsizetype(0);
+}
+
+void tst_failure_display::drawnLength() {
+    QFETCH(QSize, screen);
+    QFETCH(int, lineHeight);
+    QFETCH(int, narrowest);
+    QFETCH(qsizetype, length);
+    QCOMPARE(ui::DrawnLength(screen, lineHeight, narrowest), length);
+}
+
+void tst_failure_display::drawnText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("drawn");
+
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("fits exactly") << "abcdef" << qsizetype(6) << "abcdef";
+    QTest::newRow("cut") << "abcdef" << qsizetype(4) << "abc" + ellipsis;
+    QTest::newRow("cut to the mark alone") << "abcdef" << qsizetype(1) << ellipsis;
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    QTest::newRow("a pair across the cut") << "ab" + pair + "cd" << qsizetype(4) << "ab" + ellipsis;
+    QTest::newRow("a pair before the cut") << "ab" + pair + "cd" << qsizetype(5) << "ab" + pair + ellipsis;
+    QTest::newRow("no screen: whole") << "abcdef" << qsizetype(0) << "abcdef";
+}
+
+void tst_failure_display::drawnText() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, length);
+    QFETCH(QString, drawn);
+    QCOMPARE(ui::DrawnText(text, length), drawn);
+}
+
+void tst_failure_display::longTextDrawnCutAndReadWhole_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("3 characters") << 3;
+    QTest::newRow("1000 characters") << 1000;
+    QTest::newRow("100000 characters") << 100000;
+    QTest::newRow("1000000 characters") << 1000000;
+}
+
+// The box draws no more than its monitor can show, while a screen reader and
+// a copy get the message whole.
+void tst_failure_display::longTextDrawnCutAndReadWhole() {
+    QFETCH(int, length);
+    const std::string typed(std::size_t(length), '7');
+    const QString whole = "'" + QString::fromStdString(typed) + "' is not a valid floating point value.";
+
+    MainWindow main;
+    ShowMain(main);
+    QString drawn;
+    QString read;
+    QString copied;
+    QSize screen;
+    ModalWatch watch(IsFailureBox, [&](QWidget* box) {
+        drawn = qobject_cast<QMessageBox*>(box)->text();
+        read = BoxText(box);
+        screen = box->screen()->geometry().size();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+        ClickOk(box);
+    });
+    ui::ShowFailure(calc::EConvertError(typed));
+    QVERIFY(watch.Seen());
+
+    QCOMPARE(read, whole);
+    QVERIFY(copied.contains("\n" + whole + "\n"));
+    // One pixel a character at the least, lines at least 1 px high.
+    const qsizetype most = ui::DrawnLength(screen, 1, 1);
+    if (whole.size() <= 1000 + 41) {
+        QCOMPARE(drawn, whole);
+    } else {
+        QVERIFY2(drawn.size() < most && drawn.size() < whole.size(), qPrintable(QString::number(drawn.size())));
+        QVERIFY(drawn.endsWith(QChar(0x2026)));
+        QVERIFY(whole.startsWith(drawn.chopped(1)));
+    }
 }
 
 void tst_failure_display::captionReadAtDisplay() {

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,6 +76,8 @@ private slots:
     void laidOutInDialogUnitsOfMessageFont();
     void closing_data();
     void closing();
+    void copyKeysCopyTheGreeting_data();
+    void copyKeysCopyTheGreeting();
     void eachClickGreetsAgain();
     void failureWhileUpStacksBoxOnGreeting();
     void longTextWrapsWithinHalfTheScreen();
@@ -310,6 +313,46 @@ void tst_greeting_dialog::closing() {
     QVERIFY(main.window.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &main.window);
     QTRY_COMPARE(QApplication::focusWidget(), main.entry);
+}
+
+void tst_greeting_dialog::copyKeysCopyTheGreeting_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << true;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << true;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << false;
+}
+
+// The greeting copies itself as the failure box does, stays up, and opens
+// the site only once it is closed.
+void tst_greeting_dialog::copyKeysCopyTheGreeting() {
+    QFETCH(int, key);
+    QFETCH(bool, copies);
+
+    MainWindow main;
+    ShowMain(main);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QString clipboard;
+    bool upAfter = false;
+    qsizetype openedWhileUp = -1;
+    ModalWatch watch(IsGreeting, [&](QWidget* dialog) {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key(key),
+                        Qt::ControlModifier);
+        clipboard = QApplication::clipboard()->text();
+        upAfter = dialog->isVisible();
+        openedWhileUp = catcher_.opened.size();
+        Close(dialog, Closing::OkClick);
+    });
+    ui::GreetAndOpenSite(&main.window);
+
+    QVERIFY(watch.Seen());
+    QVERIFY(upAfter);
+    QCOMPARE(openedWhileUp, 0);
+    QCOMPARE(catcher_.opened.size(), 1);
+    const QString divider = QStringLiteral("---------------------------\n");
+    QCOMPARE(clipboard, copies ? divider + kTitle + "\n" + divider + "Приглашаю к себе.\n" + divider +
+                                     "OK   \n" + divider
+                               : QStringLiteral("before"));
 }
 
 void tst_greeting_dialog::eachClickGreetsAgain() {

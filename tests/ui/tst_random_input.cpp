@@ -304,7 +304,7 @@ private:
             boxesOfGesture_ << text;
             return;
         }
-        const QString text = static_cast<QMessageBox*>(box)->text();
+        const QString text = test::BoxText(box);
         boxesOfGesture_ << text;
         test::GestureLog::Instance().Note("    box: " + test::Shown(text));
         for (const QString& message : kArithmeticMessages)

@@ -177,6 +177,18 @@ void TestUnit1StartUp::startUpFailureText_data() {
                                    << "Exception Exception in module batten-weight at 00000000.\n";
     QTest::addRow("message with a placeholder") << "EConvertError" << quintptr(0x10) << "'%1' is not a valid floating point value"
         << "Exception EConvertError in module batten-weight at 00000010.\n'%1' is not a valid floating point value.";
+    // Its own period rule: a "." after every last character but "." itself,
+    // also after those the failure box adds none to.
+    QTest::addRow("message ending in )") << "Exception" << quintptr(0x20) << "Out of memory (heap)"
+        << "Exception Exception in module batten-weight at 00000020.\nOut of memory (heap).";
+    QTest::addRow("message ending in !") << "Exception" << quintptr(0x20) << "Stop!"
+        << "Exception Exception in module batten-weight at 00000020.\nStop!.";
+    QTest::addRow("message ending in a space") << "Exception" << quintptr(0x20) << "a "
+        << "Exception Exception in module batten-weight at 00000020.\na .";
+    QTest::addRow("message ending in -") << "Exception" << quintptr(0x20) << "x-"
+        << "Exception Exception in module batten-weight at 00000020.\nx-.";
+    QTest::addRow("message of a period alone") << "Exception" << quintptr(0x20) << "."
+        << "Exception Exception in module batten-weight at 00000020.\n.";
 }
 
 void TestUnit1StartUp::startUpFailureText() {
@@ -200,6 +212,9 @@ void TestUnit1StartUp::startUpFailureBox_data() {
         << QString("'<b>a") + QChar(0) + "b</b>' is not a valid floating point value.";
     QTest::addRow("runtime_error '<i>x</i>'")
         << std::make_exception_ptr(std::runtime_error("<i>x</i>")) << "Exception" << "<i>x</i>.";
+    QTest::addRow("runtime_error 'Creating the window failed (no handle)'")
+        << std::make_exception_ptr(std::runtime_error("Creating the window failed (no handle)"))
+        << "Exception" << "Creating the window failed (no handle).";
 }
 
 void TestUnit1StartUp::startUpFailureBox() {

@@ -30,8 +30,11 @@ QString FailureText(const QString& message);
 QString FailureMessage(const std::exception& failure);
 
 // Shows the failure and returns once the user has closed the box, however he
-// closed it. The box's text is FailureText(FailureMessage(failure)), shown
-// as plain text, whole. While the box is up the event loop keeps running (a delay that
+// closed it. The box's text is FailureText(FailureMessage(failure)), plain
+// text, drawn as far as its monitor can show it (DrawnText, ended by "…"
+// where cut) and whole for a screen reader (the accessible name of the text)
+// and for Ctrl+C or Ctrl+Insert, which copy the box (BoxCopyText) and leave
+// it up. While the box is up the event loop keeps running (a delay that
 // expires meanwhile does its work, and a failure there stacks a second box on
 // this one), and every other window of the application is disabled; after it
 // the windows are enabled again and the window that was active is active

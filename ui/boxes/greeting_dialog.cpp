@@ -1,5 +1,6 @@
 #include "ui/boxes/greeting_dialog.h"
 
+#include "ui/boxes/box_copy.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"
 
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -115,6 +117,13 @@ QPushButton* GreetingDialog::OkButton() const {
 void GreetingDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreOnScreen(*this, screen_);
+}
+
+void GreetingDialog::keyPressEvent(QKeyEvent* event) {
+    if (CopyBoxOnKey(*event, windowTitle(), label_->text(), {button_->text()}))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void ShowGreeting(QWidget* mainWindow) {

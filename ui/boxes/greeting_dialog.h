@@ -11,6 +11,7 @@
 #include <QString>
 
 class QFont;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScreen;
@@ -64,8 +65,9 @@ GreetingLayout LayOutGreeting(const GreetingMeasures& measures);
 // The dialog: a fixed frame with a close box only; a word-wrapping label with
 // the text, wrapped within half the width of the given monitor; one "OK"
 // button that is both the default (Enter) and the cancel button (Escape).
-// OK, Enter, Escape and the close box all close it. It stands in the middle
-// of the given monitor.
+// OK, Enter, Escape and the close box all close it; Ctrl+C and Ctrl+Insert
+// copy it (BoxCopyText) and leave it up. It stands in the middle of the
+// given monitor.
 class GreetingDialog : public QDialog {
     Q_OBJECT
 
@@ -77,6 +79,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<QScreen> screen_;

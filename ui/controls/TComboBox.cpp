@@ -2,6 +2,7 @@
 
 #include "ui/controls/combo_completion.h"
 #include "ui/controls/editable_combo.h"
+#include "ui/controls/open_list_keys.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -48,29 +49,17 @@ void Select(QLineEdit& line, int start, int length) {
     }
 }
 
-// The step an arrow key makes, where it makes one: Up, Down, PageUp and
-// PageDown, each one entry, with no Ctrl, Alt or Meta (Alt+Down opens and
-// closes the list).
+// The step a key makes in the closed box: Up, Down, PageUp and PageDown, with
+// no Ctrl, Alt or Meta (Alt+Down opens the list).
 std::optional<ArrowKey> StepOf(const QKeyEvent& event) {
     if (event.modifiers() & kCommandModifiers)
         return std::nullopt;
     switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_PageUp: return ArrowKey::Up;
-    case Qt::Key_Down:
-    case Qt::Key_PageDown: return ArrowKey::Down;
+    case Qt::Key_Up: return ArrowKey::Up;
+    case Qt::Key_PageUp: return ArrowKey::PageUp;
+    case Qt::Key_Down: return ArrowKey::Down;
+    case Qt::Key_PageDown: return ArrowKey::PageDown;
     default: return std::nullopt;
-    }
-}
-
-// Alt+Down, Alt+Up and F4 close the open list as Escape does.
-bool ClosesList(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    switch (event.key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Up: return modifiers == Qt::AltModifier;
-    case Qt::Key_F4: return modifiers == Qt::NoModifier;
-    default: return false;
     }
 }
 
@@ -128,6 +117,12 @@ void TComboBox::SetItems(const QStringList& items) {
 
 void TComboBox::showPopup() {
     QComboBox::showPopup();
+    // As the native box does: a character typed next replaces the text.
+    lineEdit()->selectAll();
+    HighlightPosition();
+}
+
+void TComboBox::HighlightPosition() {
     // Qt highlights the entry of its own bookkeeping, which need not be ours.
     const int row = itemIndex_ >= 0 ? itemIndex_ : findText(Text(), Qt::MatchFixedString);
     QAbstractItemView* list = view();
@@ -139,25 +134,31 @@ void TComboBox::showPopup() {
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched == view()) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (ClosesList(key)) {
-            // Taken from the list's own handling, which in some Qt versions
-            // chooses the highlighted entry once more.
-            if (type == QEvent::KeyPress)
-                hidePopup();
-            event->accept();
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            if (const std::optional<ArrowKey> step = StepOf(key)) {
-                StepInOpenList(*step);
-                event->accept();
-                return true;
-            }
-        }
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || watched != view())
+        return QComboBox::eventFilter(watched, event);
+    // Every key is taken from the list's own handling, which would move its
+    // highlight, choose the highlighted entry once more on Enter, or drop
+    // what belongs to the text.
+    auto& key = *static_cast<QKeyEvent*>(event);
+    event->accept();
+    if (type == QEvent::ShortcutOverride)
+        return true; // comes again as a key press, here
+    const OpenListKey what = InOpenList(key.key(), key.modifiers());
+    switch (what.action) {
+    case OpenListAction::Step: StepInOpenList(what.step); break;
+    case OpenListAction::Close: hidePopup(); break;
+    case OpenListAction::CloseAndFocusNext:
+    case OpenListAction::CloseAndFocusPrevious:
+        hidePopup();
+        focusNextPrevChild(what.action == OpenListAction::CloseAndFocusNext);
+        break;
+    case OpenListAction::Text:
+        keyPressEvent(&key);
+        if (view()->isVisible())
+            HighlightPosition();
+        break;
     }
-    return QComboBox::eventFilter(watched, event);
+    return true;
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
@@ -166,16 +167,13 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
     case Qt::Key_PageUp:
     case Qt::Key_Down:
-    case Qt::Key_PageDown: {
+    case Qt::Key_PageDown:
         if (event->key() == Qt::Key_Down && (modifiers & Qt::AltModifier))
             break; // opens the list
-        if (!(modifiers & kCommandModifiers)) {
-            const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
-            Step(down ? ArrowKey::Down : ArrowKey::Up);
-        }
+        if (const std::optional<ArrowKey> step = StepOf(*event))
+            Step(*step);
         event->accept();
         return;
-    }
     case Qt::Key_Backspace:
         if (!(modifiers & kCommandModifiers)) {
             Backspace();

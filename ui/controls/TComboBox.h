@@ -4,15 +4,23 @@
 //
 // The rule it adds to QComboBox: the Change event and ItemIndex follow the
 // user's gestures only, never Qt's own bookkeeping.
-//   a click on an entry of the open list, or Enter on the highlighted one
+//   a click on an entry of the open list
 //                     -> Text = the entry, ItemIndex = its position, then Change
-//   Up / Down (also PageUp / PageDown, and the wheel while focused) with the
-//   list closed       -> the entry ArrowStep gives, chosen as above; none: nothing
-//   Up / Down (also PageUp / PageDown) in the open list
-//                     -> the same step, from the highlighted entry: chosen at
-//                        once as above, highlighted, and the list stays open
-//   Escape, Alt+Down, Alt+Up or F4 in the open list
-//                     -> the list closes; what the steps chose stays chosen
+//   Up / Down / PageUp / PageDown (and the wheel while focused) with the list
+//   closed            -> the entry ArrowStep gives, chosen as above; none: nothing
+//                        (PageDown the last entry, PageUp the first)
+//   opening the list  -> the whole text selected; the entry at ItemIndex, or
+//                        else the one equal to the text, highlighted
+//   in the open list (InOpenList):
+//     Up / Down / PageUp / PageDown -> the same step, from the highlighted
+//                        entry: chosen at once as above, highlighted, and the
+//                        list stays open
+//     Escape, Enter, Alt+Down, Alt+Up or F4
+//                     -> the list closes; what the steps chose stays chosen,
+//                        and nothing is chosen again
+//     Tab / Shift+Tab -> the list closes and the focus moves on / back
+//     any other key   -> the text, exactly as in the closed box (below); the
+//                        highlight then follows ItemIndex
 //   a typed character -> TypeCharacter: completed -> Change only when ItemIndex
 //                        changed; typed as usual -> ItemIndex -1, Change
 //   Backspace         -> deletes the selection or the character before the
@@ -68,8 +76,8 @@ signals:
     void Change();
 
 protected:
-    // Takes the arrow keys of the open list from its view, which would only
-    // move the highlight.
+    // Takes the keys of the open list from its view and gives them their
+    // meaning of InOpenList.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -80,6 +88,7 @@ private:
     void Backspace();
     void Step(ArrowKey key);
     void StepInOpenList(ArrowKey key);
+    void HighlightPosition();
     void Choose(int index);
     void EditedByUser();
     void RaiseChange();

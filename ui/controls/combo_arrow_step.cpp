@@ -16,6 +16,10 @@ int EntryEqualTo(const QString& text, const QStringList& items) {
 
 int ArrowStep(int itemIndex, const QString& text, const QStringList& items, ArrowKey key) {
     const int count = int(items.size());
+    if (key == ArrowKey::PageUp || key == ArrowKey::PageDown) {
+        const int end = key == ArrowKey::PageDown ? count - 1 : 0;
+        return count == 0 || itemIndex == end ? -1 : end;
+    }
     const int step = key == ArrowKey::Down ? 1 : -1;
     if (itemIndex >= 0 && itemIndex < count) {
         const int next = itemIndex + step;

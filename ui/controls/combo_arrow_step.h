@@ -1,5 +1,5 @@
 #pragma once
-// Which list entry an arrow key chooses in a closed drop-down box.
+// Which list entry an arrow key chooses in a drop-down box.
 //
 // From a selected entry the key steps to its neighbour; at either end of the
 // list it chooses nothing. With no entry selected the step starts from the
@@ -15,13 +15,20 @@
 //   "55", -1,    Down -> 8        "15", -1,    Up -> 0
 //   "42", -1,    Down -> 0        "42", -1,    Up -> 8
 //   an empty list           -> none
+//
+// A page is the whole list here (every list shows whole): PageDown chooses
+// the last entry and PageUp the first, and nothing where that entry is the
+// one selected already.
+//   position 3,  PageDown -> 8    position 3,  PageUp -> 0
+//   position 8,  PageDown -> none position 0,  PageUp -> none
+//   "55", -1,    PageDown -> 8    "42", -1,    PageUp -> 0
 
 #include <QString>
 #include <QStringList>
 
 namespace ui {
 
-enum class ArrowKey { Up, Down };
+enum class ArrowKey { Up, Down, PageUp, PageDown };
 
 // The position to choose, or -1 when the key chooses nothing.
 int ArrowStep(int itemIndex, const QString& text, const QStringList& items, ArrowKey key);

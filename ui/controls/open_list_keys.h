@@ -1,0 +1,30 @@
+#pragma once
+// What a key does while the list of an editable drop-down box is open. The
+// keyboard stays with the box's text field: the list only shows where the
+// text stands, so most keys edit the text as in the closed box.
+//
+//   Up / Down / PageUp / PageDown (no Ctrl, Alt or Meta) -> Step, by that key
+//   Escape, Enter, Return, F4, Alt+Up, Alt+Down          -> Close (a step has
+//                                                           chosen already;
+//                                                           nothing more is)
+//   Tab                                                  -> Close, focus to the next control
+//   Shift+Tab (Backtab)                                  -> Close, focus to the previous one
+//   anything else: characters, Backspace, Delete, Left, Right, Home, End,
+//   Ctrl+A, cut, copy, paste, undo, Ctrl+Up          -> Text, as in the closed box
+
+#include "ui/controls/combo_arrow_step.h"
+
+#include <Qt>
+
+namespace ui {
+
+enum class OpenListAction { Step, Close, CloseAndFocusNext, CloseAndFocusPrevious, Text };
+
+struct OpenListKey {
+    OpenListAction action = OpenListAction::Text;
+    ArrowKey step = ArrowKey::Down; // for Step only
+};
+
+OpenListKey InOpenList(int key, Qt::KeyboardModifiers modifiers);
+
+} // namespace ui
