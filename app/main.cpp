@@ -1,8 +1,8 @@
 // Start-up of the calculator: the application, its one window Form1 and the
 // event loop. Exit code 0 once the window is closed; 1 when the window could
-// not be built, after the "Application Error" box; 1 as well, with one line on
-// standard error, when no window platform can be started (no display). The command line is not
-// read: the toolkit is given the program's name alone.
+// not be built, after the "Application Error" box; 1 as well, with one line
+// on standard error, when no window platform can be started (no display).
+// The command line is not read: the toolkit is given the program's name alone.
 
 #include "app/application_setup.h"
 #include "app/platform_start.h"
