@@ -1,8 +1,10 @@
 #pragma once
 // calc::Uint128, the unsigned 128-bit integer of the software extended
 // arithmetic: the compiler's own where it has one (GCC and Clang), otherwise
-// two 64-bit halves in portable code (MSVC); BW_PORTABLE_UINT128 takes the
-// halves everywhere, so that they can be tested beside the compiler's type.
+// two 64-bit halves in portable code (MSVC, and clang-cl, whose 128-bit
+// division calls a helper that Microsoft's runtime does not have);
+// BW_PORTABLE_UINT128 takes the halves everywhere, so that they can be tested
+// beside the compiler's type.
 // Both compute modulo 2^128, as unsigned integers do:
 //
 //   Uint128(x), x any integer              -> x modulo 2^128
@@ -22,7 +24,7 @@
 
 #include <cstdint>
 
-#if defined(__SIZEOF_INT128__) && !defined(BW_PORTABLE_UINT128)
+#if defined(__SIZEOF_INT128__) && !defined(_MSC_VER) && !defined(BW_PORTABLE_UINT128)
 
 namespace calc {
 
