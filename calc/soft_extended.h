@@ -19,13 +19,11 @@
 //   comparisons as IEEE 754: -0 == +0, a NaN equals nothing
 
 #include "calc/extended_parts.h"
+#include "calc/uint128.h"
 
 #include <cstdint>
 
 namespace calc {
-
-// The compiler's 128-bit integer (an extension on every target we build for).
-__extension__ using Uint128 = unsigned __int128;
 
 class SoftExtended {
 public:

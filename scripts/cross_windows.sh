@@ -4,8 +4,9 @@
 # the decimal symbol of the Windows regional settings and the exact reference
 # check, whose Python side drives the probe under wine.
 #   build-windows/       both arithmetic paths, as mingw-w64 has the x87 long double
-#   build-windows-soft/  long double as wide as double, as with MSVC: the
-#                        build must choose the software path by itself
+#   build-windows-soft/  long double as wide as double and no 128-bit
+#                        integer, as with MSVC: the build must choose the
+#                        software path by itself, on the portable integer
 # Debian has no Qt for Windows, so the window and its suites are not built.
 # No display is needed: wine runs console programs without X.
 set -euo pipefail
@@ -34,7 +35,7 @@ bw_cross_windows() {
 }
 
 bw_cross_windows build-windows
-bw_cross_windows build-windows-soft -DCMAKE_CXX_FLAGS=-mlong-double-64
+bw_cross_windows build-windows-soft "-DCMAKE_CXX_FLAGS=-mlong-double-64 -DBW_PORTABLE_UINT128"
 if ctest --test-dir build-windows-soft -N | grep -q ' calc_exact_reference$'; then
     echo "build-windows-soft: the hardware path was built where long double is not the x87 format" >&2
     exit 1
