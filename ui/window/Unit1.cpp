@@ -163,7 +163,10 @@ void TForm1::Timer1Timer(QObject* /*Sender*/) {
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-    ComboBox4->SetText(FromUtf8(calc::FormatFactor(1.1L)));
+    // 1.1, the first load factor of the list, as the nearest extended number
+    // on either arithmetic path (a long double literal is not that where
+    // long double is a quad or a double).
+    ComboBox4->SetText(FromUtf8(calc::FormatFactor(*calc::LoadFactorTable(0))));
     // The cosine of the angle the box shows as the window opens (30°).
     calc::CosAlpha = *calc::RoofAngleTable(ComboBox6->findText(ComboBox6->Text()));
 }
