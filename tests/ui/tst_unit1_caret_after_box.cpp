@@ -9,9 +9,9 @@
 
 #include "boxes.h"
 #include "unit1_driver.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
-#include "calc/number_text.h"
 #include "ui/boxes/greeting_dialog.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -69,11 +69,6 @@ class TestUnit1CaretAfterBox : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() {
-        calc::DecimalMark = '.';
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    }
 
     void caretAndSelectionComeBack_data();
     void caretAndSelectionComeBack();
@@ -126,9 +121,9 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     QFETCH(QString, after);
     const auto kind = Box(box);
 
-    calc::DecimalMark = mark.toLatin1();
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark.toLatin1());
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     test::UrlCatcher catcher;
     QWidget* target = form.findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
