@@ -5,7 +5,9 @@
 // "5" gives "45". A text that the program rewrote while the box was up keeps
 // the caret where that write put it.
 //
-// Marks: [..] is the selected part and | the caret.
+// Marks in the before and held columns: [..] the selected part and | the
+// caret, the caret always shown ("4[0]|"). The row tags mark carets as
+// window_fixture.h says.
 
 #include "boxes.h"
 #include "unit1_driver.h"
@@ -94,14 +96,14 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack_data() {
     QTest::addRow("angle 4 -> 4[0], failure box on the greeting, Enter twice, 5 -> 45")
         << QChar('.') << "ComboBox6" << "4" << none << int(Box::FailureOnGreeting) << "4[0]|" << "4[0]|"
         << "45";
-    QTest::addRow("Edit2 12|[3] selected leftwards, failure box, 5 -> 125")
+    QTest::addRow("Edit2 12|[3], failure box, 5 -> 125")
         << QChar('.') << "Edit2" << "123" << QKeySequence(Qt::SHIFT | Qt::Key_Left)
         << int(Box::Failure) << "12|[3]" << "12|[3]" << "125";
     QTest::addRow("Edit2 1|23, greeting, 5 -> 1523")
         << QChar('.') << "Edit2" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Left))
         << int(Box::Greeting) << "1|23" << "1|23" << "1523";
     // "1" and "5" begin "150", which completes in place of "[2]3".
-    QTest::addRow("hб 1|[2]3 selected leftwards, greeting, 5 -> 150")
+    QTest::addRow("hб 1|[2]3, greeting, 5 -> 150")
         << QChar('.') << "ComboBox1" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), Qt::SHIFT | Qt::Key_Left)
         << int(Box::Greeting) << "1|[2]3" << "1|[2]3" << "150";
     QTest::addRow("load 1 -> 1[.1] with '.', greeting, rewrite writes nothing, 5 -> 15")

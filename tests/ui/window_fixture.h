@@ -20,6 +20,12 @@
 // What a suite needs besides it makes around it: a virtual clock before it
 // (the clock outlives the window's delays), a locale, a stand-in browser or a
 // box watch after it.
+//
+// Row tags that state a caret: a text with marks shows where the caret
+// stands, [..] being the selected part with the caret at its end, |[..] the
+// same with the caret at its start, and | the caret with nothing selected;
+// a text without marks is the text alone. "4[0]": "0" selected after "4",
+// as a completion leaves it; "4|0": the caret between "4" and "0".
 
 #include "calc/batten_weight.h"
 #include "calc/number_text.h"
