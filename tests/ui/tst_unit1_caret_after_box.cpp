@@ -147,11 +147,11 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     const auto settled = [&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); };
     ModalWatch failure(test::IsFailureBox, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
-        QTest::keyClick(shown, Qt::Key_Return);
+        test::Answer(shown, test::Answering::Return);
     });
     ModalWatch greeting(GreetingTakingInput, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
-        QTest::keyClick(shown, Qt::Key_Return);
+        test::Answer(shown, test::Answering::Return);
     });
     if (kind == Box::Failure)
         QTRY_VERIFY(failure.Seen());
