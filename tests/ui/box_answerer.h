@@ -7,9 +7,10 @@
 // must not react; the test aims a few clicks and keys at it), then either
 // at once or after up to 1.2 s of the virtual clock (the delays fire
 // beneath the box, and a failure there stacks a box on it, answered the same
-// way first), the box is closed by one of: Enter, Escape, a click on OK, its
-// close box. A box that is still up after its answer is reported through
-// Stuck(box, how) and closed by force, so that the run goes on.
+// way first), the box is answered through its window (boxes.h, Answer) with
+// one of: Enter, Escape, a click on OK, its close box. A box that is still up
+// after its answer is reported through Stuck(box, how) and closed by force,
+// so that the run goes on.
 
 #include "boxes.h"
 #include "gesture_log.h"
@@ -17,13 +18,11 @@
 #include "virtual_clock.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
 #include <QPointer>
-#include <QPushButton>
-#include <QWindow>
-#include <QtTest>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace test {
@@ -37,7 +36,7 @@ public:
     BoxAnswerer(Rng& rng, VirtualClock& clock) : rng_(rng), clock_(clock) {}
 
 private:
-    void Answer(const QPointer<QWidget>& box) {
+    void AnswerAtRandom(const QPointer<QWidget>& box) {
         if (!box || !box->isVisible())
             return;
         if (Beneath)
@@ -49,30 +48,17 @@ private:
         }
         if (!box || !box->isVisible())
             return;
-        // Through the box's window, where a user's keys and clicks arrive.
-        std::string how;
-        QWindow* window = box->windowHandle();
-        switch (rng_.Below(4)) {
-        case 0:
-            how = "Enter";
-            QTest::keyClick(window, Qt::Key_Return);
-            break;
-        case 1:
-            how = "Escape";
-            QTest::keyClick(window, Qt::Key_Escape);
-            break;
-        case 2:
-            how = "OK";
-            if (QPushButton* ok = OkOf(box)) {
-                const QPoint at = window->mapFromGlobal(ok->mapToGlobal(ok->rect().center()));
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-            }
-            break;
-        default:
-            how = "close box";
-            box->close();
-            break;
-        }
+        // The user's Enter is the main Enter key, Return.
+        static const struct {
+            Answering answering;
+            const char* name;
+        } ways[] = {{Answering::Return, "Enter"},
+                    {Answering::Escape, "Escape"},
+                    {Answering::OkClick, "OK"},
+                    {Answering::CloseBox, "close box"}};
+        const auto& way = ways[rng_.Below(int(std::size(ways)))];
+        const std::string how = way.name;
+        Answer(box, way.answering, Through::Window);
         GestureLog::Instance().Note("    answered with " + how + " after " + std::to_string(after) + "ms" +
                                     (QApplication::activePopupWidget() ? ", a list open" : ""));
         if (box && box->isVisible()) {
@@ -89,7 +75,7 @@ private:
                         if (Shown)
                             Shown(box);
                     },
-                    [this](QWidget* box) { Answer(box); }};
+                    [this](QWidget* box) { AnswerAtRandom(box); }};
 };
 
 } // namespace test

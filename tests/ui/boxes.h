@@ -25,6 +25,11 @@
 // Answering and closing:
 //   Answer(w, how)        -> OK clicked, Enter, Return, Escape, or the close
 //                            box pressed (what the window system sends)
+//   Answer(w, how, Through::Window)
+//                         -> the same through the box's window, as a user's
+//                            input arrives: the key to whatever in the box
+//                            has the focus, the click where OK is drawn; a
+//                            box without OK is left up
 //   ClickOk(w)            -> Answer(w, OkClick); a widget without OK is closed
 
 #include "ui/boxes/greeting_dialog.h"
@@ -131,20 +136,36 @@ inline BoxSeen Look(QWidget* widget, const QWidget& main) { return Look(widget, 
 
 enum class Answering { OkClick, Enter, Return, Escape, CloseBox };
 
-inline void Answer(QWidget* box, Answering how) {
+// Where a key or click of an answer goes in: to the box widget itself, or
+// through its window (a box not yet given one: to the widget).
+enum class Through { Box, Window };
+
+inline void Answer(QWidget* box, Answering how, Through through = Through::Box) {
+    QWindow* window = through == Through::Window ? box->windowHandle() : nullptr;
+    const auto key = [&](Qt::Key pressed) {
+        if (window)
+            QTest::keyClick(window, pressed);
+        else
+            QTest::keyClick(box, pressed);
+    };
     switch (how) {
     case Answering::OkClick:
-        if (QPushButton* ok = OkOf(box))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
+        if (QPushButton* ok = OkOf(box)) {
+            if (window)
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                                  window->mapFromGlobal(ok->mapToGlobal(ok->rect().center())));
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (through == Through::Box) {
             box->close();
+        }
         break;
-    case Answering::Enter: QTest::keyClick(box, Qt::Key_Enter); break;
-    case Answering::Return: QTest::keyClick(box, Qt::Key_Return); break;
-    case Answering::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    case Answering::Enter: key(Qt::Key_Enter); break;
+    case Answering::Return: key(Qt::Key_Return); break;
+    case Answering::Escape: key(Qt::Key_Escape); break;
     case Answering::CloseBox:
-        if (QWindow* window = box->windowHandle())
-            window->close();
+        if (QWindow* handle = box->windowHandle())
+            handle->close();
         else
             box->close();
         break;

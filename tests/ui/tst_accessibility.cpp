@@ -8,6 +8,7 @@
 
 #include "ui/controls/TLabel.h"
 #include "ui/window/Unit1.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -57,7 +58,8 @@ void TestAccessibility::controls() {
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(QString, labelledBy);
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     auto* widget = form.findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -80,9 +82,9 @@ void TestAccessibility::controls() {
 }
 
 void TestAccessibility::windowNamedByTitle() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&form);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Вес обрешетки"));

@@ -3,7 +3,8 @@
 // with keys, the open list and the mouse.
 //
 // Texts with marks: [..] is the selected part, | the caret; a text without
-// marks has the caret at its end and nothing selected.
+// marks has the caret at its end and nothing selected. The row tags mark
+// every caret they state, as window_fixture.h says.
 
 #include "boxes.h"
 
@@ -75,6 +76,15 @@ QString Mark(const QString& text, int selectionStart, int selectionLength) {
     if (selectionLength > 0)
         return marked.insert(selectionStart + selectionLength, ']').insert(selectionStart, '[');
     return marked.insert(selectionStart, '|');
+}
+
+// A text of a row as its tag shows it: the caret marked even where the row
+// leaves it to the end of the text.
+QString Tagged(const QString& marked) {
+    const ui::TypingState state = Unmark(marked);
+    if (state.selectionLength > 0)
+        return Mark(state.text, state.selectionStart, state.selectionLength);
+    return Mark(state.text, state.cursor, 0);
 }
 
 QString Mark(const QLineEdit& line) {
@@ -326,7 +336,7 @@ void TestComboBox::typeCharacter_data() {
         {"empty", "|", "1", "1|", -1},
     };
     for (const Row& row : rows) {
-        QTest::addRow("%s %s + %s -> %s", row.list, row.before, row.typed, row.after)
+        QTest::addRow("%s %s + %s -> %s", row.list, qPrintable(Tagged(row.before)), row.typed, row.after)
             << row.list << row.before << row.typed << row.after << row.itemIndex
             << (row.itemIndex >= 0);
     }

@@ -462,7 +462,7 @@ void tst_failure_display::escapeClosesBox() {
     MainWindow main;
     ShowMain(main);
 
-    ModalWatch watch(IsFailureBox, [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    ModalWatch watch(IsFailureBox, [](QWidget* box) { test::Answer(box, test::Answering::Escape); });
     ui::ShowFailure(calc::EZeroDivide());
 
     QVERIFY(watch.Seen());

@@ -28,6 +28,7 @@
 #include "random_user.h"
 #include "unit1_driver.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
@@ -206,12 +207,12 @@ public:
     // Empty when every check held; otherwise what failed, with the seed,
     // the last gestures and the replay command.
     QString Go(Counts& counts) {
-        calc::DecimalMark = mark_;
         test::VirtualClock clock;
         test::Rng rng(seed_);
-        TForm1 form;
+        test::WindowFixture fixture(mark_);
+        TForm1& form = fixture.Form();
         form_ = &form;
-        if (!test::ShowActive(form))
+        if (!fixture.ShowActive())
             return QStringLiteral("the window did not become active");
         test::UrlCatcher catcher;
         test::RandomUser user(form, rng, clock, mark_);

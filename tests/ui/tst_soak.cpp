@@ -6,9 +6,9 @@
 // delays are stopped, and (in the sanitizer build) nothing has leaked.
 
 #include "boxes.h"
+#include "window_fixture.h"
 
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -35,10 +35,9 @@ private slots:
 };
 
 void TestSoak::manyRounds() {
-    TForm1 form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     BoxCloser closer;
 
     for (int round = 0; round < kRounds; ++round) {

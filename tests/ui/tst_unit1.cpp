@@ -2,7 +2,6 @@
 // FormCreate under both decimal marks.
 
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/TTimer.h"
 #include "ui/controls/control_properties.h"
 #include "ui/window/Unit1.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,9 +41,6 @@ class TestUnit1 : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() { calc::DecimalMark = '.'; }
-
     void fontFamily_data();
     void fontFamily();
     void windowProperties();
@@ -76,7 +73,8 @@ void TestUnit1::fontFamily() {
 }
 
 void TestUnit1::windowProperties() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Вес обрешетки"));
     QCOMPARE(form.pos(), QPoint(342, 120));
@@ -91,7 +89,8 @@ void TestUnit1::windowProperties() {
 }
 
 void TestUnit1::twentyComponents() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     const QList<QObject*> components = {
         form.ComboBox1, form.ComboBox2, form.ComboBox3, form.ComboBox4, form.Button1,
         form.ComboBox5, form.Label1,    form.Label2,    form.Label3,    form.Label4,
@@ -160,7 +159,8 @@ void TestUnit1::startState() {
     QFETCH(bool, handCursor);
     QFETCH(bool, tabStop);
 
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(QString::fromUtf8(control->metaObject()->className()), kind);
@@ -201,7 +201,8 @@ void TestUnit1::fieldColour_data() {
 void TestUnit1::fieldColour() {
     QFETCH(QString, name);
     QFETCH(QPalette::ColorRole, system);
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->palette().color(QPalette::Base), QApplication::palette().color(system));
@@ -226,7 +227,8 @@ void TestUnit1::lists_data() {
 void TestUnit1::lists() {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     auto* combo = form.findChild<ui::TComboBox*>(name);
     QVERIFY(combo != nullptr);
     QStringList shown;
@@ -239,7 +241,8 @@ void TestUnit1::lists() {
 }
 
 void TestUnit1::timers() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     for (ui::TTimer* timer : {form.Timer1, form.Timer2}) {
         QVERIFY(!timer->Enabled());
         QCOMPARE(timer->Interval(), 500);
@@ -256,10 +259,9 @@ void TestUnit1::formCreate_data() {
 void TestUnit1::formCreate() {
     QFETCH(char, mark);
     QFETCH(QString, loadFactor);
-    calc::DecimalMark = mark;
     calc::CosAlpha = 0.5;
-
-    TForm1 form;
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
     QCOMPARE(form.ComboBox4->Text(), loadFactor);
     QCOMPARE(form.ComboBox4->ItemIndex(), -1);
     QCOMPARE(form.ComboBox4->itemText(0), QStringLiteral("1.1"));

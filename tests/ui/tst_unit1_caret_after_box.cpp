@@ -5,13 +5,15 @@
 // "5" gives "45". A text that the program rewrote while the box was up keeps
 // the caret where that write put it.
 //
-// Marks: [..] is the selected part and | the caret.
+// Marks in the before and held columns: [..] the selected part and | the
+// caret, the caret always shown ("4[0]|"). The row tags mark carets as
+// window_fixture.h says.
 
 #include "boxes.h"
 #include "unit1_driver.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
-#include "calc/number_text.h"
 #include "ui/boxes/greeting_dialog.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -69,11 +71,6 @@ class TestUnit1CaretAfterBox : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() {
-        calc::DecimalMark = '.';
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    }
 
     void caretAndSelectionComeBack_data();
     void caretAndSelectionComeBack();
@@ -99,14 +96,14 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack_data() {
     QTest::addRow("angle 4 -> 4[0], failure box on the greeting, Enter twice, 5 -> 45")
         << QChar('.') << "ComboBox6" << "4" << none << int(Box::FailureOnGreeting) << "4[0]|" << "4[0]|"
         << "45";
-    QTest::addRow("Edit2 12|[3] selected leftwards, failure box, 5 -> 125")
+    QTest::addRow("Edit2 12|[3], failure box, 5 -> 125")
         << QChar('.') << "Edit2" << "123" << QKeySequence(Qt::SHIFT | Qt::Key_Left)
         << int(Box::Failure) << "12|[3]" << "12|[3]" << "125";
     QTest::addRow("Edit2 1|23, greeting, 5 -> 1523")
         << QChar('.') << "Edit2" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Left))
         << int(Box::Greeting) << "1|23" << "1|23" << "1523";
     // "1" and "5" begin "150", which completes in place of "[2]3".
-    QTest::addRow("hб 1|[2]3 selected leftwards, greeting, 5 -> 150")
+    QTest::addRow("hб 1|[2]3, greeting, 5 -> 150")
         << QChar('.') << "ComboBox1" << "123" << QKeySequence(QKeyCombination(Qt::Key_Left), Qt::SHIFT | Qt::Key_Left)
         << int(Box::Greeting) << "1|[2]3" << "1|[2]3" << "150";
     QTest::addRow("load 1 -> 1[.1] with '.', greeting, rewrite writes nothing, 5 -> 15")
@@ -126,9 +123,9 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     QFETCH(QString, after);
     const auto kind = Box(box);
 
-    calc::DecimalMark = mark.toLatin1();
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark.toLatin1());
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     test::UrlCatcher catcher;
     QWidget* target = form.findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
@@ -150,11 +147,11 @@ void TestUnit1CaretAfterBox::caretAndSelectionComeBack() {
     const auto settled = [&] { return !form.Timer1->Enabled() && !form.Timer2->Enabled(); };
     ModalWatch failure(test::IsFailureBox, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
-        QTest::keyClick(shown, Qt::Key_Return);
+        test::Answer(shown, test::Answering::Return);
     });
     ModalWatch greeting(GreetingTakingInput, [&](QWidget* shown) {
         (void)QTest::qWaitFor(settled, 2000);
-        QTest::keyClick(shown, Qt::Key_Return);
+        test::Answer(shown, test::Answering::Return);
     });
     if (kind == Box::Failure)
         QTRY_VERIFY(failure.Seen());

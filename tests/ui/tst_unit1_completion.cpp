@@ -6,10 +6,10 @@
 
 #include "boxes.h"
 #include "unit1_driver.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -27,8 +27,6 @@ class TestUnit1Completion : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() { calc::DecimalMark = '.'; }
 
     void angleFourThenTwo();
     void angleBackspaceKeepsCosine();
@@ -42,8 +40,9 @@ private slots:
 };
 
 void TestUnit1Completion::angleFourThenTwo() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("10"));
 
     TypeOver(form.ComboBox6, QStringLiteral("4"));
@@ -68,8 +67,9 @@ void TestUnit1Completion::angleFourThenTwo() {
 }
 
 void TestUnit1Completion::angleBackspaceKeepsCosine() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QVERIFY(test::ChooseFromList(form.ComboBox6, QStringLiteral("45")));
     QCOMPARE(calc::CosAlpha, 0.707);
     QTRY_VERIFY(!form.Timer1->Enabled());
@@ -89,8 +89,9 @@ void TestUnit1Completion::angleBackspaceKeepsCosine() {
 }
 
 void TestUnit1Completion::spacingOneThenFive() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.ComboBox5, QStringLiteral("1"));
     QCOMPARE(form.ComboBox5->Text(), QStringLiteral("1000"));
     QCOMPARE(form.ComboBox5->ItemIndex(), 10);
@@ -115,9 +116,9 @@ void TestUnit1Completion::loadFactorOneIsRewritten_data() {
 
 void TestUnit1Completion::loadFactorOneIsRewritten() {
     QFETCH(char, mark);
-    calc::DecimalMark = mark;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.ComboBox4, QStringLiteral("1"));
     // The first entry that begins with "1" is "1.1", not the entry "1".
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
@@ -134,8 +135,9 @@ void TestUnit1Completion::loadFactorOneIsRewritten() {
 }
 
 void TestUnit1Completion::loadFactorOneThenBackspace() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
     TypeOver(form.ComboBox4, QStringLiteral("1"));
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.1"));
@@ -152,9 +154,9 @@ void TestUnit1Completion::loadFactorOneThenBackspace() {
 }
 
 void TestUnit1Completion::loadFactorTypedWithComma() {
-    calc::DecimalMark = ',';
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(',');
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
     TypeOver(form.ComboBox4, QStringLiteral("1,15"));
     QCOMPARE(fired.count(), 0);
@@ -169,8 +171,9 @@ void TestUnit1Completion::loadFactorTypedWithComma() {
 }
 
 void TestUnit1Completion::gBeforeFirstCalculation() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
     QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
@@ -181,8 +184,9 @@ void TestUnit1Completion::gBeforeFirstCalculation() {
 }
 
 void TestUnit1Completion::textTypedIntoEdit2IsNeverRead() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit2, QStringLiteral("abc"));
     // A box would mean that something read the text.
     test::ModalWatch noBox(test::AnyOf(), [](QWidget* box) { box->close(); });

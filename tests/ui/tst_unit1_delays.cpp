@@ -8,10 +8,10 @@
 #include "boxes.h"
 #include "unit1_driver.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -30,8 +30,6 @@ class TestUnit1Delays : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() { calc::DecimalMark = '.'; }
 
     void bothDelaysWaitHalfASecond();
     void threeAngleChoicesRecomputeOnce();
@@ -43,15 +41,17 @@ private slots:
 };
 
 void TestUnit1Delays::bothDelaysWaitHalfASecond() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     QCOMPARE(form.Timer1->Interval(), 500);
     QCOMPARE(form.Timer2->Interval(), 500);
 }
 
 void TestUnit1Delays::threeAngleChoicesRecomputeOnce() {
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("10"));
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
@@ -77,8 +77,9 @@ void TestUnit1Delays::threeAngleChoicesRecomputeOnce() {
 
 void TestUnit1Delays::calculationDuringCountdownDoesNotRestartIt() {
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
@@ -99,10 +100,10 @@ void TestUnit1Delays::calculationDuringCountdownDoesNotRestartIt() {
 }
 
 void TestUnit1Delays::calculationBeforeRewriteFailsUnderComma() {
-    calc::DecimalMark = ',';
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(',');
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QVERIFY(test::ChooseFromList(form.ComboBox4, QStringLiteral("1.3")));
     QCOMPARE(form.ComboBox4->Text(), QStringLiteral("1.3"));
     QVERIFY(form.Timer2->Enabled());
@@ -137,10 +138,10 @@ void TestUnit1Delays::angleStepsInOpenList_data() {
 
 void TestUnit1Delays::angleStepsInOpenList() {
     QFETCH(char, mark);
-    calc::DecimalMark = mark;
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("10"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down, Qt::AltModifier);
@@ -178,10 +179,10 @@ void TestUnit1Delays::angleStepsInOpenList() {
 }
 
 void TestUnit1Delays::loadFactorStepsInOpenList() {
-    calc::DecimalMark = ',';
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(',');
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     form.ComboBox4->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox4, Qt::Key_F4);
     QAbstractItemView* list = form.ComboBox4->view();

@@ -7,10 +7,10 @@
 #include "boxes.h"
 #include "unit1_driver.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -95,11 +95,6 @@ class TestUnit1Failures : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() {
-        calc::DecimalMark = '.';
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    }
 
     void calculationFailures_data();
     void calculationFailures();
@@ -146,8 +141,9 @@ void TestUnit1Failures::calculationFailures_data() {
 void TestUnit1Failures::calculationFailures() {
     QFETCH(QStringList, entries);
     QFETCH(QString, text);
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     // Results of an earlier calculation, typed so that no delay runs.
     TypeOver(form.Edit1, QStringLiteral("7.0"));
     TypeOver(form.Edit2, QStringLiteral("9.9"));
@@ -185,8 +181,9 @@ void TestUnit1Failures::calculationFailures() {
 
 void TestUnit1Failures::badG1ThenAngleChange() {
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("abc"));
     TypeOver(form.Edit2, QStringLiteral("9.9"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
@@ -270,9 +267,9 @@ void TestUnit1Failures::armingRefused() {
     QFETCH(QStringList, retried);
     QFETCH(QString, result);
 
-    calc::DecimalMark = mark;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     if (!edit1.isEmpty())
         TypeOver(form.Edit1, edit1);
     auto* worked = form.findChild<QWidget*>(control);
@@ -313,8 +310,9 @@ void TestUnit1Failures::armingRefused() {
 // A step in the open list whose Change fails: the box shows it, and the
 // step stays chosen.
 void TestUnit1Failures::armingFailsOnStepInOpenList() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("10"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down, Qt::AltModifier);
@@ -348,8 +346,9 @@ void TestUnit1Failures::armingFailsOnStepInOpenList() {
 }
 
 void TestUnit1Failures::delayFiresWhileBoxIsUp() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("10"));
     TypeOver(form.ComboBox1, QStringLiteral("abc"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
@@ -376,8 +375,9 @@ void TestUnit1Failures::delayFiresWhileBoxIsUp() {
 void TestUnit1Failures::secondBoxOnTheFirst() {
     const QString first = QStringLiteral("'xyz' is not a valid floating point value.");
     const QString second = QStringLiteral("'abc' is not a valid floating point value.");
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     TypeOver(form.Edit1, QStringLiteral("abc"));
     TypeOver(form.ComboBox1, QStringLiteral("xyz"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
@@ -442,8 +442,9 @@ void TestUnit1Failures::longEntryQuotedWhole_data() {
 void TestUnit1Failures::longEntryQuotedWhole() {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     auto* box = form.findChild<ui::TComboBox*>(control);
     QVERIFY(box != nullptr);
     QApplication::clipboard()->setText(text);
@@ -480,8 +481,9 @@ void TestUnit1Failures::longEntryQuotedWhole() {
 // the message ends in "value", so it takes its period.
 void TestUnit1Failures::pastedNulQuotedWhole() {
     const QString pasted = QString("a") + QChar(0) + "b";
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QApplication::clipboard()->setText(pasted);
     form.ComboBox1->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox1, Qt::Key_A, Qt::ControlModifier);

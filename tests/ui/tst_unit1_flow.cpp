@@ -4,9 +4,9 @@
 
 #include "unit1_driver.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -25,8 +25,6 @@ class TestUnit1Flow : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { calc::DecimalMark = '.'; }
-
     void typicalRun_data();
     void typicalRun();
 };
@@ -39,10 +37,10 @@ void TestUnit1Flow::typicalRun_data() {
 
 void TestUnit1Flow::typicalRun() {
     QFETCH(char, mark);
-    calc::DecimalMark = mark;
     test::VirtualClock clock;
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
 
     // 0: built.
     QCOMPARE(form.ComboBox4->Text(), Local("1.1", mark));

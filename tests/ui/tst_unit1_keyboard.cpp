@@ -1,7 +1,6 @@
 // The window from the keyboard: first focus, the Tab and Shift+Tab chain, and
 // which keys press "Расчет".
 
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -9,6 +8,7 @@
 #include "ui/window/Unit1.h"
 #include "boxes.h"
 #include "url_catcher.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -25,20 +25,12 @@ QString FocusedName(const TForm1& form) {
     return QStringLiteral("(none)");
 }
 
-void ShowActive(TForm1& form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
 } // namespace
 
 class TestUnit1Keyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calc::DecimalMark = '.'; }
-
     void firstFocusInComboBox1();
     void tabChain_data();
     void tabChain();
@@ -48,8 +40,9 @@ private slots:
 };
 
 void TestUnit1Keyboard::firstFocusInComboBox1() {
-    TForm1 form;
-    ShowActive(form);
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     QCOMPARE(FocusedName(form), QStringLiteral("ComboBox1"));
 }
 
@@ -74,8 +67,9 @@ void TestUnit1Keyboard::tabChain() {
     QFETCH(QString, from);
     QFETCH(bool, backward);
     QFETCH(QString, to);
-    TForm1 form;
-    ShowActive(form);
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     auto* start = form.findChild<QWidget*>(from);
     QVERIFY(start != nullptr);
     start->setFocus(Qt::OtherFocusReason);
@@ -86,8 +80,9 @@ void TestUnit1Keyboard::tabChain() {
 }
 
 void TestUnit1Keyboard::speedButtonNeverFocused() {
-    TForm1 form;
-    ShowActive(form);
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(FocusedName(form) != QStringLiteral("SpeedButton1"));
@@ -122,8 +117,9 @@ void TestUnit1Keyboard::keysOnButton1() {
     QFETCH(QString, focused);
     QFETCH(int, key);
     QFETCH(bool, clicks);
-    TForm1 form;
-    ShowActive(form);
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     auto* target = form.findChild<QWidget*>(focused);
     QVERIFY(target != nullptr);
     target->setFocus(Qt::TabFocusReason);

@@ -5,9 +5,9 @@
 
 #include "boxes.h"
 #include "unit1_driver.h"
+#include "window_fixture.h"
 
 #include "app/application_setup.h"
-#include "calc/number_text.h"
 #include "ui/boxes/greeting_dialog.h"
 #include "ui/boxes/site_address.h"
 #include "ui/controls/TButton.h"
@@ -34,8 +34,6 @@ class TestUnit1Site : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() { QTRY_VERIFY(QApplication::activeModalWidget() == nullptr); }
 
     void greetingThenSite_data();
     void greetingThenSite();
@@ -54,8 +52,9 @@ void TestUnit1Site::greetingThenSite_data() {
 void TestUnit1Site::greetingThenSite() {
     QFETCH(int, closing);
     const auto how = Close(closing);
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     test::UrlCatcher catcher;
 
     QString title, text;
@@ -88,8 +87,9 @@ void TestUnit1Site::greetingThenSite() {
 }
 
 void TestUnit1Site::gShownWhileGreetingIsUp() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     test::UrlCatcher catcher;
     QString gWhileUp;
     ModalWatch watch(IsGreeting, [&](QWidget* widget) {
@@ -107,8 +107,9 @@ void TestUnit1Site::gShownWhileGreetingIsUp() {
 }
 
 void TestUnit1Site::releasedOffTheButtonDoesNothing() {
-    TForm1 form;
-    QVERIFY(test::ShowActive(form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     test::UrlCatcher catcher;
     QSignalSpy clicks(form.SpeedButton1, &ui::TSpeedButton::Click);
     ModalWatch noGreeting(test::AnyOf(), [](QWidget* widget) { widget->close(); });

@@ -12,6 +12,7 @@
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/window/Unit1.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +35,6 @@ class TestUnit1StartUp : public QObject {
 
 private slots:
     void initTestCase() { app::SetUpApplication(); }
-    void init() { calc::DecimalMark = '.'; }
 
     void applicationTitle();
     void icon();
@@ -53,7 +53,8 @@ void TestUnit1StartUp::applicationTitle() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Вес обрешетки"));
     // The name of the installed desktop entry, without ".desktop".
     QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(app::AppId));
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     QCOMPARE(form.windowTitle(), QGuiApplication::applicationDisplayName());
 }
 
@@ -92,7 +93,8 @@ void TestUnit1StartUp::icon() {
 }
 
 void TestUnit1StartUp::hintDelays() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     QCOMPARE(form.ComboBox6->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(form.SpeedButton1->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
 }
@@ -107,10 +109,9 @@ void TestUnit1StartUp::hintShowsAndGoesAway_data() {
 void TestUnit1StartUp::hintShowsAndGoesAway() {
     QFETCH(QString, name);
     QFETCH(QString, hint);
-    TForm1 form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
 
@@ -142,9 +143,9 @@ void TestUnit1StartUp::localeChangeReadsDecimalMark() {
     if (!test::LocaleInstalled(locale.constData()))
         QFAIL(test::MissingLocale(locale.constData()).constData());
     qputenv("LC_ALL", locale);
-    calc::DecimalMark = mark == ',' ? '.' : ',';
 
-    TForm1 form;
+    test::WindowFixture fixture(mark == ',' ? '.' : ',');
+    TForm1& form = fixture.Form();
     const QString loadFactor = form.ComboBox4->Text();
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form, &change);

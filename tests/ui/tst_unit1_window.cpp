@@ -2,7 +2,6 @@
 // the handlers of the event flow, and closing it while a delay is armed.
 
 #include "calc/batten_weight.h"
-#include "calc/number_text.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -10,6 +9,7 @@
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
 #include "ui/window/Unit1.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -21,9 +21,6 @@ class TestUnit1Window : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calc::DecimalMark = '.'; }
-    void cleanup() { calc::DecimalMark = '.'; }
-
     void outerFrameAtItsPlace();
     void scrollBars_data();
     void scrollBars();
@@ -38,9 +35,9 @@ private slots:
 
 void TestUnit1Window::outerFrameAtItsPlace() {
     // The offscreen platform reports a frame of its own around every window.
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     QTRY_COMPARE(form.frameGeometry(), QRect(342, 120, 331, 388));
     QVERIFY(form.size() != QSize(331, 388));
     QVERIFY(!form.horizontalScrollBar()->isVisible());
@@ -63,9 +60,9 @@ void TestUnit1Window::scrollBars() {
     QFETCH(QSize, client);
     QFETCH(bool, horizontal);
     QFETCH(bool, vertical);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     form.resize(client);
     QTRY_COMPARE(form.size(), client);
 
@@ -88,7 +85,8 @@ void TestUnit1Window::scrollBars() {
 }
 
 void TestUnit1Window::maximisedControlsStay() {
-    TForm1 form;
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.isMaximized());
@@ -111,10 +109,9 @@ void TestUnit1Window::calculation() {
     QFETCH(char, mark);
     QFETCH(QString, g1);
     QFETCH(QString, g);
-    calc::DecimalMark = mark;
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture(mark);
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), g1);
@@ -125,9 +122,9 @@ void TestUnit1Window::calculation() {
 }
 
 void TestUnit1Window::angleChangeBeforeFirstCalculation() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     // A change that leaves no list position keeps CosAlpha and still recomputes g.
     emit form.ComboBox6->Change();
     QCOMPARE(calc::CosAlpha, 0.866);
@@ -136,9 +133,9 @@ void TestUnit1Window::angleChangeBeforeFirstCalculation() {
 }
 
 void TestUnit1Window::handTypedG1IsUsed() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     form.Edit1->clear();
     QTest::keyClicks(form.Edit1, "10");
     emit form.ComboBox6->Change();
@@ -147,10 +144,9 @@ void TestUnit1Window::handTypedG1IsUsed() {
 }
 
 void TestUnit1Window::loadFactorChangeWithoutPositionRewritesNothing() {
-    calc::DecimalMark = ',';
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture(',');
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     form.ComboBox4->SetText(QStringLiteral("1.15"));
     QSignalSpy fired(form.Timer2, &ui::TTimer::Timer);
     emit form.ComboBox4->Change();
@@ -161,9 +157,9 @@ void TestUnit1Window::loadFactorChangeWithoutPositionRewritesNothing() {
 }
 
 void TestUnit1Window::closingStopsDelays() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowExposed());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     emit form.ComboBox4->Change();
     QVERIFY(form.Timer1->Enabled());

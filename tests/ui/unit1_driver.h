@@ -1,12 +1,10 @@
 #pragma once
-// Test help for driving the window Form1 as a user does: showing it active,
-// choosing from an open list and typing over the whole text of a box. The
-// stand-in browser for the site button, UrlCatcher, comes with it
-// (url_catcher.h).
+// Test help for driving the window Form1 as a user does: choosing from an
+// open list and typing over the whole text of a box. The window itself is
+// made by WindowFixture (window_fixture.h); the stand-in browser for the site
+// button, UrlCatcher, comes with this header (url_catcher.h).
 
 #include "url_catcher.h"
-
-#include "ui/window/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,12 +13,6 @@
 #include <QtTest>
 
 namespace test {
-
-inline bool ShowActive(ui::TForm1& form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    return QTest::qWaitForWindowActive(&form);
-}
 
 // Opens the list of the box and clicks the entry with this text.
 inline bool ChooseFromList(QComboBox* box, const QString& text) {
@@ -36,14 +28,14 @@ inline bool ChooseFromList(QComboBox* box, const QString& text) {
     return true;
 }
 
-// Focuses the box, selects its whole text with Ctrl+A and types `text` over
-// it, key by key; an empty text is typed as Backspace.
 // Whether the focus is on the control or inside it (a combo box's line).
 inline bool Holds(const QWidget* control) {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == control || control->isAncestorOf(focus));
 }
 
+// Focuses the box, selects its whole text with Ctrl+A and types `text` over
+// it, key by key; an empty text is typed as Backspace.
 inline void TypeOver(QWidget* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
