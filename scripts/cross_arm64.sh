@@ -37,16 +37,20 @@ built=$SECONDS
 #           registered with binfmt_misc (a container may not register it).
 #   soak, random
 #           the two long window suites, ten thousand rounds and eight seeds
-#           of random gestures: under qemu-user each took longer than its
-#           whole CTest timeout (tst_soak over 300 s, where the other window
-#           suites take 1 to 31 s), which would make this step the longest of
-#           the test command; they run in build/ and build-asan/.
+#           of four thousand random gestures: under qemu-user each took
+#           longer than its whole CTest timeout (tst_soak over 300 s, where
+#           the other window suites take 1 to 44 s). They run in full in
+#           build/ and build-asan/; here they run once more below, shortened.
 left_out='^(smoke|respawn|soak|random)$'
-echo "arm64: left out of this run (label ${left_out}):"
-ctest --test-dir "$build" -N -L "$left_out" -FA '.*' | grep -E '^ +Test +#' || true
+echo "arm64: left out of this run (labels smoke and respawn):"
+ctest --test-dir "$build" -N -L '^(smoke|respawn)$' -FA '.*' | grep -E '^ +Test +#' || true
 # The emulator makes every program several times slower; the timeout is
 # only a guard against a hang.
 ctest --test-dir "$build" --output-on-failure --timeout 900 -LE "$left_out"
+# The long window suites, shortened: 500 rounds, and one seed of a thousand
+# gestures.
+BW_SOAK_ROUNDS=500 BW_RANDOM_SEED=1 BW_RANDOM_GESTURES=1000 \
+    ctest --test-dir "$build" --output-on-failure --timeout 900 -L '^(soak|random)$'
 tested=$SECONDS
 
 echo "arm64: packages $((installed - start)) s, build $((built - installed)) s, tests $((tested - built)) s"

@@ -4,6 +4,8 @@
 // Timer1 stays armed and does its work whenever it falls due, inside a box or
 // between rounds. Afterwards the window is as usable as at the start, both
 // delays are stopped, and (in the sanitizer build) nothing has leaked.
+// BW_SOAK_ROUNDS sets another even number of rounds, for a run under an
+// emulator that makes every round many times slower.
 
 #include "boxes.h"
 #include "window_fixture.h"
@@ -23,7 +25,7 @@ using ui::TForm1;
 
 namespace {
 
-constexpr int kRounds = 10000;
+constexpr int kDefaultRounds = 10000;
 
 } // namespace
 
@@ -40,7 +42,15 @@ void TestSoak::manyRounds() {
     QVERIFY(fixture.ShowActive());
     BoxCloser closer;
 
-    for (int round = 0; round < kRounds; ++round) {
+    bool asked = false;
+    const int rounds = qEnvironmentVariableIsSet("BW_SOAK_ROUNDS")
+                           ? qEnvironmentVariableIntValue("BW_SOAK_ROUNDS", &asked)
+                           : kDefaultRounds;
+    // Even, so that the angle ends where it began.
+    if (qEnvironmentVariableIsSet("BW_SOAK_ROUNDS") && (!asked || rounds <= 0 || rounds % 2 != 0))
+        QFAIL("BW_SOAK_ROUNDS must be a positive even number");
+
+    for (int round = 0; round < rounds; ++round) {
         // "Расчет" with the start values: 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.028…
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         if (form.Edit1->Text() != QStringLiteral("5.0"))
@@ -67,7 +77,7 @@ void TestSoak::manyRounds() {
         QCoreApplication::processEvents();
     }
 
-    QCOMPARE(closer.Texts().size(), kRounds);
+    QCOMPARE(closer.Texts().size(), rounds);
     QCOMPARE(closer.Texts().last(), QStringLiteral("'100x' is not a valid floating point value."));
     QCOMPARE(form.ComboBox6->Text(), QStringLiteral("30"));
     QCOMPARE(calc::CosAlpha, 0.866);
