@@ -23,10 +23,7 @@ private:
 // running then: 20 / 0.866 = 23.094…, 20 / 0.819 = 24.420…, 20 / 0.766 = 26.109…
 void TestSmokeRunList::arrowKeysInOpenList() {
     QVERIFY(run_.Enter(run_.edit1, "20"));
-    QVERIFY(run_.Focus(run_.comboBox6));
-    QVERIFY(run_.SelectAll(run_.comboBox6));
-    run_.Keys({"3"});
-    QVERIFY(run_.WaitForText(run_.comboBox6, "30"));
+    QVERIFY(run_.Enter(run_.comboBox6, "3", "30"));
     QVERIFY(run_.WaitForText(run_.edit2, run_.Local("23.1")));
 
     run_.Keys({"alt+Down"});

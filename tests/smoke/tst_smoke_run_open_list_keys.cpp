@@ -89,10 +89,7 @@ void TestSmokeRunOpenListKeys::enterKeepsWhatTheStepsChose() {
 // selected "0"; Tab closes the list and moves on to Edit2.
 void TestSmokeRunOpenListKeys::typedIntoTheOpenList() {
     QVERIFY(run_.Enter(run_.edit1, "20"));
-    QVERIFY(run_.Focus(run_.comboBox6));
-    QVERIFY(run_.SelectAll(run_.comboBox6));
-    run_.Keys({"3"});
-    QVERIFY(run_.WaitForText(run_.comboBox6, "30"));
+    QVERIFY(run_.Enter(run_.comboBox6, "3", "30"));
     QVERIFY(run_.WaitForText(run_.edit2, run_.Local("23.1")));
 
     run_.Keys({"alt+Down"});
