@@ -9,13 +9,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-bw_ensure_locale ru_RU.UTF-8 ru_RU
-bw_ensure_locale ps_AF.UTF-8 ps_AF
 
 build=build-arm64
 start=$SECONDS
 bw_install_arm64
 installed=$SECONDS
+# After the installation, which may have upgraded the locales package.
+bw_ensure_locale ru_RU.UTF-8 ru_RU
+bw_ensure_locale ps_AF.UTF-8 ps_AF
 
 # Optimised lightly and without debug information: the cross build is the
 # longest step of the test command.

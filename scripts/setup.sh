@@ -31,8 +31,14 @@ bw_install_missing() {
 }
 
 # Generates a locale for the tests that need one, when the machine lacks it.
+# It is listed in /etc/locale.gen as well: an upgrade of the locales package
+# (which installing the arm64 C library brings when the host's is older)
+# rebuilds the machine's locales from that list and drops every other one.
 bw_ensure_locale() {
     local name=$1 input=$2
+    if [ -f /etc/locale.gen ] && ! grep -qx "$name UTF-8" /etc/locale.gen; then
+        echo "$name UTF-8" | bw_as_root tee -a /etc/locale.gen >/dev/null
+    fi
     if ! locale -a 2>/dev/null | grep -qix "${name//-/}" && ! locale -a 2>/dev/null | grep -qix "$name"; then
         echo "Generating locale $name"
         bw_as_root localedef -i "$input" -f UTF-8 "$name" || echo "warning: could not generate $name"
