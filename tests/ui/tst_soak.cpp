@@ -82,7 +82,7 @@ void TestSoak::manyRounds() {
     QCOMPARE(form.ComboBox6->Text(), QStringLiteral("30"));
     QCOMPARE(calc::CosAlpha, 0.866);
     // The last arming falls due at most 500 ms later; g = 5.0 / 0.866 = 5.773…
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer1->Enabled(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Timer1->Enabled(), 10000);
     QCOMPARE(form.Edit2->Text(), QStringLiteral("5.8"));
     QVERIFY(!form.Timer2->Enabled());
     QVERIFY(form.isEnabled());

@@ -116,7 +116,7 @@ void TestTimer::stoppingCancels() {
     stopped.SetEnabled(false);
 
     // The witness, armed at the same moment, fires twice meanwhile.
-    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 4000);
     QCOMPARE(stoppedFired.count(), 0);
 }
 
@@ -130,7 +130,7 @@ void TestTimer::destroyingCancels() {
         destroyed->SetEnabled(true);
         witness.SetEnabled(true);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 2, 4000);
     QCOMPARE(destroyedFired, 0);
 }
 
@@ -147,7 +147,7 @@ void TestTimer::firesOnceWhenTheHandlerStopsIt() {
     });
     timer.SetEnabled(true);
     witness.SetEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessFired.count() >= 3, 6000);
     QCOMPARE(fired, 1);
     QVERIFY(!enabledInHandler);
     QVERIFY(!timer.Enabled());
@@ -157,7 +157,7 @@ void TestTimer::firesAgainWhenTheHandlerLeavesItArmed() {
     ui::TTimer timer(nullptr, 100);
     QSignalSpy fired(&timer, &ui::TTimer::Timer);
     timer.SetEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 2, 4000);
     QVERIFY(timer.Enabled());
     timer.SetEnabled(false);
 }

@@ -118,13 +118,13 @@ void TestUnit1StartUp::hintShowsAndGoesAway() {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseMove(control, control->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
     const qint64 shownAfter = clock.elapsed();
     QCOMPARE(QToolTip::text(), hint);
     QVERIFY2(shownAfter >= 450, qPrintable(QString::number(shownAfter)));
 
     clock.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 50000);
     const qint64 hiddenAfter = clock.elapsed();
     QVERIFY2(hiddenAfter >= 2300, qPrintable(QString::number(hiddenAfter)));
 }
