@@ -47,11 +47,11 @@ echo "arm64: left out of this run (labels smoke and respawn):"
 ctest --test-dir "$build" -N -L '^(smoke|respawn)$' -FA '.*' | grep -E '^ +Test +#' || true
 # The emulator makes every program several times slower; the timeout is
 # only a guard against a hang.
-ctest --test-dir "$build" --output-on-failure --timeout 900 -LE "$left_out"
+ctest --test-dir "$build" --output-on-failure --timeout 900 --parallel "$(nproc)" -LE "$left_out"
 # The long window suites, shortened: 500 rounds, and one seed of a thousand
 # gestures.
 BW_SOAK_ROUNDS=500 BW_RANDOM_SEED=1 BW_RANDOM_GESTURES=1000 \
-    ctest --test-dir "$build" --output-on-failure --timeout 900 -L '^(soak|random)$'
+    ctest --test-dir "$build" --output-on-failure --timeout 900 --parallel "$(nproc)" -L '^(soak|random)$'
 tested=$SECONDS
 
 echo "arm64: packages $((installed - start)) s, build $((built - installed)) s, tests $((tested - built)) s"

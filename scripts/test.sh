@@ -10,10 +10,13 @@ source scripts/sanitizer_options.sh
 bw_ensure_locale ru_RU.UTF-8 ru_RU
 bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
 
-# Every test must pass at its first run.
+# Every test must pass at its first run. They run side by side, one per
+# core: the real-X ones spend most of their time waiting on what the window
+# shows, and no two tests share a display, a bus or a folder (the packaging
+# ones take their order from their fixtures).
 bw_ctest() {
     local dir=$1 timeout=$2
-    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout"
+    ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" --parallel "$(nproc)"
 }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
