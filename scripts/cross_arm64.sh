@@ -15,8 +15,7 @@ start=$SECONDS
 bw_install_arm64
 installed=$SECONDS
 # After the installation, which may have upgraded the locales package.
-bw_ensure_locale ru_RU.UTF-8 ru_RU
-bw_ensure_locale ps_AF.UTF-8 ps_AF
+bw_ensure_test_locales
 
 # Optimised lightly and without debug information: the cross build is the
 # longest step of the test command.

@@ -45,6 +45,13 @@ bw_ensure_locale() {
     fi
 }
 
+# The locales of the decimal-mark checks: a decimal comma, and a decimal
+# separator of two bytes.
+bw_ensure_test_locales() {
+    bw_ensure_locale ru_RU.UTF-8 ru_RU
+    bw_ensure_locale ps_AF.UTF-8 ps_AF
+}
+
 # The arm64 cross build (scripts/cross_arm64.sh, scripts/package.sh --arm64):
 # Debian's cross compilers, the arm64 libraries beside the host's (their
 # versions must equal the host's, so apt may bring the host's up to date too),

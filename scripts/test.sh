@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source scripts/sanitizer_options.sh
-bw_ensure_locale ru_RU.UTF-8 ru_RU
-bw_ensure_locale ps_AF.UTF-8 ps_AF   # a decimal separator of two bytes
+bw_ensure_test_locales
 
 # Every test must pass at its first run. They run side by side, one per
 # core: the real-X ones spend most of their time waiting on what the window
