@@ -3,6 +3,7 @@
 #include "app/app_id.h"
 #include "app/hint_timing.h"
 #include "app/locale_watch.h"
+#include "rules/form_definition.h"
 #include "ui/application_icon.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 namespace app {
 
-QString ApplicationTitle() { return QStringLiteral("Вес обрешетки"); }
+QString ApplicationTitle() { return QString::fromUtf8(rules::kApplicationTitle); }
 
 void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName(ApplicationTitle());

@@ -1,5 +1,7 @@
 #include "app/hint_timing.h"
 
+#include "rules/hint_timing.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -13,10 +15,10 @@ int HintTiming::styleHint(StyleHint hint, const QStyleOption* option, const QWid
                           QStyleHintReturn* returnData) const {
     switch (hint) {
     case SH_ToolTip_WakeUpDelay:
-        return kHintPauseMs;
+        return rules::kHintPauseMs;
     case SH_ToolTip_FallAsleepDelay:
         // While a hint may still be up, the next one follows without the pause.
-        return kHintHidePauseMs;
+        return rules::kHintHidePauseMs;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
@@ -29,7 +31,7 @@ bool HintTiming::eventFilter(QObject* watched, QEvent* event) {
     if (widget->toolTip().isEmpty())
         return false; // the event goes on to the parent, which may have a hint
     const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), kHintHidePauseMs);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), rules::kHintHidePauseMs);
     return true;
 }
 

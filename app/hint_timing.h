@@ -1,18 +1,16 @@
 #pragma once
-// How hints (tooltips) come and go, for every control with a non-empty hint:
-//   pointer at rest on the control for 500 ms            -> its hint shows
-//   hint shown for 2500 ms                                -> it goes away
+// The hints' timing of rules/hint_timing.h on Qt, for every control with a
+// non-empty hint:
+//   pointer at rest on the control for rules::kHintPauseMs -> its hint shows
+//   hint shown for rules::kHintHidePauseMs                 -> it goes away
 //   pointer on to another control with a hint while one
-//   is shown                                              -> the next shows at once
-//                                                            (Qt's 20 ms)
+//   is shown                                               -> the next shows at
+//                                                             once (Qt's 20 ms)
 // Controls without a hint show nothing.
 
 #include <QProxyStyle>
 
 namespace app {
-
-inline constexpr int kHintPauseMs = 500;
-inline constexpr int kHintHidePauseMs = 2500;
 
 class HintTiming : public QProxyStyle {
     Q_OBJECT

@@ -1,13 +1,15 @@
 #include "app/start_up_failure.h"
 
-#include "calc/failures.h"
-#include "ui/boxes/failure_display.h"
+#include "rules/start_up_failure_text.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <dlfcn.h>
+
+#include <cstdint>
+#include <string>
 
 namespace app {
 
@@ -25,38 +27,16 @@ std::uintptr_t ImageOffset(const void* address) {
 
 } // namespace
 
-QString StartUpMessage(const QString& message) {
-    if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
-        return message;
-    return message + QLatin1Char('.');
-}
-
-QString StartUpFailureText(const QString& className, const QString& module, std::uintptr_t address,
-                           const QString& message) {
-    const QString hex = QStringLiteral("%1").arg(static_cast<quint32>(address), 8, 16, QLatin1Char('0'));
-    return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
-        .arg(className, module, hex.toUpper(), StartUpMessage(message));
-}
-
 void ShowStartUpFailure(const std::exception_ptr& failure) {
     const std::uintptr_t address = ImageOffset(__builtin_return_address(0));
-    QString className = QStringLiteral("Exception");
-    QString message;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const calc::Exception& e) {
-        className = QString::fromUtf8(e.ClassName());
-        message = ui::FailureMessage(e);
-    } catch (const std::exception& e) {
-        message = ui::FailureMessage(e);
-    } catch (...) {
-    }
-    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const rules::StartUpFailure described = rules::DescribeStartUpFailure(failure);
+    const std::string module = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    const std::string text = rules::StartUpFailureText(described.className, module, address, described.message);
 
     // The program ends here; its title must not be added to this caption.
     QGuiApplication::setApplicationDisplayName(QString());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    StartUpFailureText(className, module, address, message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(rules::kStartUpFailureCaption),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
     // The message may quote a text: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 BW_PACKAGES=(
-    cmake ninja-build g++ pkg-config python3
+    cmake ninja-build g++ pkg-config python3 googletest libgtest-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     xvfb xauth x11-utils fonts-liberation2 locales desktop-file-utils appstream dpkg-dev lintian
     openbox xdotool xclip

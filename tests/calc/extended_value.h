@@ -1,11 +1,13 @@
 #pragma once
 // Helpers of the calculation suites: extended values as Qt Test data,
-// compared bit for bit (so 0 and -0 differ), values written out bit for bit,
-// and a scoped decimal mark. The suites are built once for each path of the
-// number type; calc::Extended is the one under test.
+// compared bit for bit (so 0 and -0 differ), and values written out bit for
+// bit; the decimal mark of a scope is decimal_mark_scope.h's. The suites are
+// built once for each path of the number type; calc::Extended is the one
+// under test.
 
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "decimal_mark_scope.h"
 
 #include <QMetaType>
 #include <QString>
@@ -84,14 +86,3 @@ inline QString Describe(calc::Extended v) {
     return QString::number(static_cast<double>(v), 'g', 17) + " (" + Bits(v) + ")";
 }
 
-// Sets the decimal mark for one scope and puts the previous one back.
-class DecimalMarkScope {
-public:
-    explicit DecimalMarkScope(char mark) : saved_(calc::DecimalMark) { calc::DecimalMark = mark; }
-    ~DecimalMarkScope() { calc::DecimalMark = saved_; }
-    DecimalMarkScope(const DecimalMarkScope&) = delete;
-    DecimalMarkScope& operator=(const DecimalMarkScope&) = delete;
-
-private:
-    char saved_;
-};

@@ -439,7 +439,7 @@ void TestBattenWeight::loadFactorTable() {
     QFETCH(char, mark);
     QFETCH(int, position);
     QFETCH(QString, text);
-    DecimalMarkScope scope(mark);
+    test::DecimalMarkScope scope(mark);
     QCOMPARE(QString::fromStdString(FormatFactor(LoadFactorTable(position).value())), text);
     QVERIFY(!LoadFactorTable(-1).has_value());
     QVERIFY(!LoadFactorTable(4).has_value());

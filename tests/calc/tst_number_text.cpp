@@ -108,7 +108,7 @@ void TestNumberText::parseAccepts_data() {
 void TestNumberText::parseAccepts() {
     QFETCH(QString, text);
     QFETCH(ExtendedValue, expected);
-    DecimalMarkScope mark('.');
+    test::DecimalMarkScope mark('.');
     const Extended value = ParseEntry(text.toStdString());
     QVERIFY2(SameExtended(value, expected.value),
              qPrintable(Describe(value) + " != " + Describe(expected.value)));
@@ -156,7 +156,7 @@ void TestNumberText::parseRejects_data() {
 
 void TestNumberText::parseRejects() {
     QFETCH(QString, text);
-    DecimalMarkScope mark('.');
+    test::DecimalMarkScope mark('.');
     const std::string utf8 = text.toStdString();
     try {
         ParseEntry(utf8);
@@ -184,7 +184,7 @@ void TestNumberText::parseCommaMark() {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(ExtendedValue, expected);
-    DecimalMarkScope mark(',');
+    test::DecimalMarkScope mark(',');
     const std::string utf8 = text.toStdString();
     try {
         const Extended value = ParseEntry(utf8);
@@ -197,7 +197,7 @@ void TestNumberText::parseCommaMark() {
 }
 
 void TestNumberText::parseLeavesArithmeticMode() {
-    DecimalMarkScope mark('.');
+    test::DecimalMarkScope mark('.');
     SetArithmeticMode();
     ParseEntry("1e-4999"); // underflow and inexact inside the conversion
     ParseEntry("0.1");
@@ -247,7 +247,7 @@ void TestNumberText::formatResult_data() {
 void TestNumberText::formatResult() {
     QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
-    DecimalMarkScope mark('.');
+    test::DecimalMarkScope mark('.');
     QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
 }
 
@@ -264,7 +264,7 @@ void TestNumberText::formatResultCommaMark_data() {
 void TestNumberText::formatResultCommaMark() {
     QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
-    DecimalMarkScope mark(',');
+    test::DecimalMarkScope mark(',');
     QCOMPARE(QString::fromStdString(FormatResult(value.value)), text);
 }
 
@@ -306,7 +306,7 @@ void TestNumberText::formatFactor() {
     QFETCH(char, mark);
     QFETCH(ExtendedValue, value);
     QFETCH(QString, text);
-    DecimalMarkScope scope(mark);
+    test::DecimalMarkScope scope(mark);
     QCOMPARE(QString::fromStdString(FormatFactor(value.value)), text);
 }
 
@@ -320,7 +320,7 @@ void TestNumberText::resultTextRoundTrips_data() {
 // number that is shown as the same text.
 void TestNumberText::resultTextRoundTrips() {
     QFETCH(char, mark);
-    DecimalMarkScope scope(mark);
+    test::DecimalMarkScope scope(mark);
     QRandomGenerator random(20261216);
     for (int i = 0; i < 200000; ++i) {
         long double host;
@@ -385,7 +385,7 @@ void TestNumberText::readDecimalMarkFromLocale() {
     qputenv("LC_ALL", locale);
     const char* before = std::setlocale(LC_NUMERIC, nullptr);
     const std::string numericBefore = before ? before : "";
-    DecimalMarkScope scope('?');
+    test::DecimalMarkScope scope('?');
     ReadDecimalMark();
     const char observed = DecimalMark;
     qputenv("LC_ALL", savedAll);

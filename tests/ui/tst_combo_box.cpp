@@ -1,6 +1,6 @@
-// The combo box: its text, its list position and its Change event, first as
-// the pure rules of completion and arrow steps, then driven as a user would
-// with keys, the open list and the mouse.
+// The combo box: its text, its list position and its Change event, driven as
+// a user would with keys, the open list and the mouse (the rules themselves,
+// completion and arrow steps, are tests/rules').
 //
 // Texts with marks: [..] is the selected part, | the caret; a text without
 // marks has the caret at its end and nothing selected. The row tags mark
@@ -8,9 +8,8 @@
 
 #include "boxes.h"
 
+#include "line_marks.h"
 #include "ui/controls/TComboBox.h"
-#include "ui/controls/combo_arrow_step.h"
-#include "ui/controls/combo_completion.h"
 #include "ui/window/handler_dispatch.h"
 
 #include <QAbstractItemView>
@@ -49,48 +48,6 @@ QStringList List(const QString& name) {
     if (name == "letters")
         return kLetters;
     return {};
-}
-
-ui::TypingState Unmark(const QString& marked) {
-    ui::TypingState state;
-    const qsizetype open = marked.indexOf('[');
-    const qsizetype caret = marked.indexOf('|');
-    if (open >= 0) {
-        const qsizetype close = marked.indexOf(']');
-        state.text = QString(marked).remove('[').remove(']');
-        state.selectionStart = int(open);
-        state.selectionLength = int(close - open - 1);
-        state.cursor = int(close - 1);
-    } else if (caret >= 0) {
-        state.text = QString(marked).remove('|');
-        state.cursor = int(caret);
-    } else {
-        state.text = marked;
-        state.cursor = int(marked.size());
-    }
-    return state;
-}
-
-QString Mark(const QString& text, int selectionStart, int selectionLength) {
-    QString marked = text;
-    if (selectionLength > 0)
-        return marked.insert(selectionStart + selectionLength, ']').insert(selectionStart, '[');
-    return marked.insert(selectionStart, '|');
-}
-
-// A text of a row as its tag shows it: the caret marked even where the row
-// leaves it to the end of the text.
-QString Tagged(const QString& marked) {
-    const ui::TypingState state = Unmark(marked);
-    if (state.selectionLength > 0)
-        return Mark(state.text, state.selectionStart, state.selectionLength);
-    return Mark(state.text, state.cursor, 0);
-}
-
-QString Mark(const QLineEdit& line) {
-    if (line.hasSelectedText())
-        return Mark(line.text(), line.selectionStart(), line.selectionLength());
-    return Mark(line.text(), line.cursorPosition(), 0);
 }
 
 QString Seen(const QString& text, int itemIndex) {
@@ -220,17 +177,8 @@ QAction* MenuAction(QMenu& menu, const QString& caption) {
     return nullptr;
 }
 
-ui::ArrowKey ArrowKeyNamed(const QString& name) {
-    if (name == "Up")
-        return ui::ArrowKey::Up;
-    if (name == "PageUp")
-        return ui::ArrowKey::PageUp;
-    if (name == "PageDown")
-        return ui::ArrowKey::PageDown;
-    return ui::ArrowKey::Down;
-}
-
 using test::BoxCloser;
+using test::Marked;
 
 } // namespace
 
@@ -239,10 +187,6 @@ class TestComboBox : public QObject {
 
 private slots:
     // The pure rules.
-    void typeCharacter_data();
-    void typeCharacter();
-    void arrowStep_data();
-    void arrowStep();
 
     // The box driven by keys.
     void keys_data();
@@ -284,138 +228,6 @@ private slots:
     // Failures of the Change handler.
     void failingHandlerIsShownAndTheBoxGoesOn();
 };
-
-void TestComboBox::typeCharacter_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("itemIndex");
-    QTest::addColumn<bool>("completed");
-
-    struct Row {
-        const char* list;
-        const char* before;
-        const char* typed;
-        const char* after;
-        int itemIndex;
-    };
-    static const Row rows[] = {
-        // The load-factor list completes "1" to its first entry, not to "1".
-        {"load", "[1.1]", "1", "1[.1]", 0},
-        {"load", "[1,1]", "1", "1[.1]", 0},
-        {"load", "|", "1", "1[.1]", 0},
-        {"load", "1", ".", "1.[1]", 0},
-        {"load", "1.", "3", "1.3|", 2},
-        // "1,15" typed without a pause under a comma separator.
-        {"load", "1[.1]", ",", "1,|", -1},
-        {"load", "1,", "1", "1,1|", -1},
-        {"load", "1,1", "5", "1,15|", -1},
-        {"load", "1[.1]", "1", "11|", -1},
-        {"load", "1.1", "1", "1.11|", -1},
-        // The roof angles.
-        {"angle", "[30]", "4", "4[0]", 5},
-        {"angle", "4[0]", "5", "45|", 6},
-        {"angle", "4[0]", "2", "42|", -1},
-        {"angle", "[45]", "9", "9|", -1},
-        // Nothing selected: the candidate is as if typed at the end.
-        {"angle", "|4", "5", "45|", 6},
-        {"angle", "|45", "9", "9|45", -1},
-        // The spacings.
-        {"spacing", "[350]", "1", "1[000]", 10},
-        {"spacing", "1[000]", "5", "15[00]", 15},
-        {"spacing", "|1", "3", "13[00]", 13},
-        // Part selected: the text after the selected part drops out of the candidate.
-        {"spacing", "1[23]4", "5", "15[00]", 15},
-        {"spacing", "1[2]34", "9", "19|34", -1},
-        // Letter case is ignored in the match; what was typed stays as typed.
-        {"letters", "|", "a", "a[bc]", 0},
-        {"letters", "|", "A", "A[bc]", 0},
-        {"letters", "a[bc]", "B", "aB[c]", 0},
-        {"letters", "ab[c]", "d", "abd|", 1},
-        {"empty", "|", "1", "1|", -1},
-    };
-    for (const Row& row : rows) {
-        QTest::addRow("%s %s + %s -> %s", row.list, qPrintable(Tagged(row.before)), row.typed, row.after)
-            << row.list << row.before << row.typed << row.after << row.itemIndex
-            << (row.itemIndex >= 0);
-    }
-}
-
-void TestComboBox::typeCharacter() {
-    QFETCH(QString, list);
-    QFETCH(QString, before);
-    QFETCH(QString, typed);
-    QFETCH(QString, after);
-    QFETCH(int, itemIndex);
-    QFETCH(bool, completed);
-
-    const ui::TypingOutcome outcome = ui::TypeCharacter(Unmark(before), typed, List(list));
-    QCOMPARE(Mark(outcome.text, outcome.selectionStart, outcome.selectionLength), after);
-    QCOMPARE(outcome.itemIndex, itemIndex);
-    QCOMPARE(outcome.completed, completed);
-}
-
-void TestComboBox::arrowStep_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<int>("itemIndex");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("chosen");
-
-    struct Row {
-        const char* list;
-        int itemIndex;
-        const char* text;
-        const char* key;
-        int chosen;
-    };
-    static const Row rows[] = {
-        {"angle", 3, "30", "Down", 4},
-        {"angle", 3, "30", "Up", 2},
-        {"angle", 3, "whatever", "Down", 4},
-        {"angle", 8, "55", "Down", -1},
-        {"angle", 0, "15", "Up", -1},
-        {"angle", -1, "30", "Down", 4},
-        {"angle", -1, "30", "Up", 2},
-        {"angle", -1, "55", "Down", 8},
-        {"angle", -1, "15", "Up", 0},
-        {"angle", -1, "42", "Down", 0},
-        {"angle", -1, "42", "Up", 8},
-        {"angle", -1, "", "Down", 0},
-        {"load", -1, "1,1", "Down", 0},
-        {"load", -1, "1.1", "Down", 1},
-        {"load", -1, "1", "Up", 2},
-        {"letters", -1, "ABD", "Up", 0},
-        {"empty", -1, "1", "Down", -1},
-        {"empty", -1, "1", "Up", -1},
-        // A page is the whole list.
-        {"angle", 3, "30", "PageDown", 8},
-        {"angle", 3, "30", "PageUp", 0},
-        {"angle", 8, "55", "PageDown", -1},
-        {"angle", 0, "15", "PageUp", -1},
-        {"angle", 8, "55", "PageUp", 0},
-        {"angle", -1, "55", "PageDown", 8},
-        {"angle", -1, "42", "PageDown", 8},
-        {"angle", -1, "42", "PageUp", 0},
-        {"load", -1, "1,1", "PageDown", 3},
-        {"empty", -1, "1", "PageDown", -1},
-    };
-    for (const Row& row : rows) {
-        QTest::addRow("%s %d \"%s\" %s -> %d", row.list, row.itemIndex, row.text, row.key, row.chosen)
-            << row.list << row.itemIndex << row.text << row.key << row.chosen;
-    }
-}
-
-void TestComboBox::arrowStep() {
-    QFETCH(QString, list);
-    QFETCH(int, itemIndex);
-    QFETCH(QString, text);
-    QFETCH(QString, key);
-    QFETCH(int, chosen);
-
-    QCOMPARE(ui::ArrowStep(itemIndex, text, List(list), ArrowKeyNamed(key)), chosen);
-}
 
 void TestComboBox::keys_data() {
     QTest::addColumn<QString>("list");
@@ -504,7 +316,7 @@ void TestComboBox::keys() {
     QVERIFY(f.Ready());
     f.Press(keys);
     QCOMPARE(f.seen, seen);
-    QCOMPARE(Mark(f.Line()), after);
+    QCOMPARE(Marked(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), itemIndex);
     QCOMPARE(f.box->count(), List(list).size());
 }
@@ -523,7 +335,7 @@ void TestComboBox::pasteClearsThePosition() {
     // An entry's text, pasted over a chosen entry: no position all the same.
     f.Press("<down>" + keys);
     QCOMPARE(f.seen, "35@4 45@-1");
-    QCOMPARE(Mark(f.Line()), "45|");
+    QCOMPARE(Marked(f.Line()), "45|");
 }
 
 void TestComboBox::enterSelectsAndAddsNothing_data() {
@@ -746,7 +558,7 @@ void TestComboBox::stepsInOpenList() {
 
     QCOMPARE(f.seen, seenOpen);
     QVERIFY(f.ListOpen());
-    QCOMPARE(Mark(f.Line()), marked);
+    QCOMPARE(Marked(f.Line()), marked);
     QCOMPARE(f.Popup().currentIndex().row(), highlighted);
 
     press(&f.Popup(), key(closing));
@@ -838,12 +650,12 @@ void TestComboBox::textKeysInOpenList() {
     QApplication::clipboard()->setText("45");
     QTest::keyClick(f.box, Qt::Key_Down, Qt::AltModifier);
     QTRY_VERIFY(f.ListOpen());
-    QCOMPARE(Mark(f.Line()), "[" + start + "]");
+    QCOMPARE(Marked(f.Line()), "[" + start + "]");
     f.Press(keys, &f.Popup());
 
     QVERIFY(f.ListOpen());
     QCOMPARE(f.seen, seen);
-    QCOMPARE(Mark(f.Line()), marked);
+    QCOMPARE(Marked(f.Line()), marked);
     QCOMPARE(f.Popup().currentIndex().isValid() ? f.Popup().currentIndex().row() : -1, highlighted);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
 
@@ -1003,7 +815,7 @@ void TestComboBox::contextMenuEditsClearThePosition() {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(f.seen, "35@4 " + Seen(f.box->Text(), -1));
-    QCOMPARE(Mark(f.Line()), after);
+    QCOMPARE(Marked(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), -1);
 }
 
@@ -1036,7 +848,7 @@ void TestComboBox::startsWithNoPositionAlthoughTheTextIsAnEntry() {
     QVERIFY(f.Ready());
     QCOMPARE(f.box->Text(), "30");
     QCOMPARE(f.box->ItemIndex(), -1);
-    QCOMPARE(Mark(f.Line()), "30|");
+    QCOMPARE(Marked(f.Line()), "30|");
     QVERIFY(f.seen.isEmpty());
 }
 
@@ -1057,10 +869,10 @@ void TestComboBox::programTextEqualToTheShownOneDoesNothing() {
     Fixture f("angle", "30");
     QVERIFY(f.Ready());
     f.Press("<all>4");
-    QCOMPARE(Mark(f.Line()), "4[0]");
+    QCOMPARE(Marked(f.Line()), "4[0]");
     QSignalSpy edits(f.box, &QComboBox::editTextChanged);
     f.box->SetText("40");
-    QCOMPARE(Mark(f.Line()), "4[0]");
+    QCOMPARE(Marked(f.Line()), "4[0]");
     QCOMPARE(f.box->ItemIndex(), 5);
     QCOMPARE(edits.count(), 0);
     QCOMPARE(f.seen, "40@5");

@@ -97,15 +97,9 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void failureText_data();
-    void failureText();
-    void takesPeriodOnBytes_data();
-    void takesPeriodOnBytes();
 
     void boxOfEachFailure_data();
     void boxOfEachFailure();
-    void boxCopyText_data();
-    void boxCopyText();
     void copyKeysCopyTheBox_data();
     void copyKeysCopyTheBox();
     void drawnLength_data();
@@ -142,71 +136,6 @@ void tst_failure_display::ShowMain(MainWindow& main) {
     main.window.show();
     main.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main.window));
-}
-
-void tst_failure_display::failureText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-
-    const QString empty;
-    QTest::newRow("letter 'Floating point overflow'")
-        << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("letter ''' is not a valid ...'")
-        << "'' is not a valid floating point value" << "'' is not a valid floating point value.";
-    QTest::newRow("empty ''") << empty << empty;
-    QTest::newRow("period 'Done.'") << "Done." << "Done.";
-    QTest::newRow("space 'a b '") << "a b " << "a b ";
-    QTest::newRow("paren '(x)'") << "(x)" << "(x)";
-    QTest::newRow("bang 0x21 'x!'") << "x!" << "x!";
-    QTest::newRow("quote 0x22 'x\"'") << "x\"" << "x\"";
-    QTest::newRow("apostrophe 0x27 'x''") << "x'" << "x'";
-    QTest::newRow("comma 0x2C 'x,'") << "x," << "x,";
-    QTest::newRow("hyphen 0x2D 'x-'") << "x-" << "x-";
-    QTest::newRow("slash 0x2F 'x/'") << "x/" << "x/.";
-    QTest::newRow("digit 'code 42'") << "code 42" << "code 42.";
-    QTest::newRow("colon 'Итог:'") << "Итог:" << "Итог:.";
-    QTest::newRow("question 'why?'") << "why?" << "why?.";
-    QTest::newRow("tilde 'x~'") << "x~" << "x~.";
-    QTest::newRow("delete 0x7F") << QString("x") + QChar(0x7F) << QString("x") + QChar(0x7F) + ".";
-    QTest::newRow("control 0x01") << QString("x") + QChar(0x01) << QString("x") + QChar(0x01);
-    QTest::newRow("tab 'x\\t'") << "x\t" << "x\t";
-    QTest::newRow("newline 'x\\n'") << "x\n" << "x\n";
-    QTest::newRow("null 0x00") << QString("x") + QChar(0) << QString("x") + QChar(0);
-    QTest::newRow("cyrillic 'конец'") << "конец" << "конец.";
-    QTest::newRow("two-byte 'café'") << "café" << "café.";
-    QTest::newRow("three-byte 'x€'") << "x€" << "x€.";
-    QTest::newRow("four-byte 'x😀'") << "x😀" << "x😀.";
-    QTest::newRow("period inside 'a.b'") << "a.b" << "a.b.";
-    QTest::newRow("period then space 'a. '") << "a. " << "a. ";
-    QTest::newRow("only period '.'") << "." << ".";
-    QTest::newRow("two periods '..'") << ".." << "..";
-}
-
-void tst_failure_display::failureText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ui::FailureText(message), shown);
-}
-
-// Bytes that are not well-formed UTF-8 cannot come from a message text, but
-// the rule still looks at the last character only.
-void tst_failure_display::takesPeriodOnBytes_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("takes");
-
-    QTest::newRow("ascii 'x'") << QByteArray("x") << true;
-    QTest::newRow("ascii 'x.'") << QByteArray("x.") << false;
-    QTest::newRow("cyrillic 'я' D1 8F") << QByteArray("\xD1\x8F") << true;
-    QTest::newRow("stray continuation after '-' 2D 80") << QByteArray("-\x80") << true;
-    QTest::newRow("lead byte alone after '.' 2E D0") << QByteArray(".\xD0") << true;
-    QTest::newRow("five continuations 80 80 80 80 80") << QByteArray("\x80\x80\x80\x80\x80") << true;
-    QTest::newRow("empty") << QByteArray() << false;
-}
-
-void tst_failure_display::takesPeriodOnBytes() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, takes);
-    QCOMPARE(ui::TakesPeriod(bytes), takes);
 }
 
 void tst_failure_display::boxOfEachFailure_data() {
@@ -262,35 +191,6 @@ void tst_failure_display::boxOfEachFailure() {
     QVERIFY(!seen.mainEnabled);
     QVERIFY(main.window.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &main.window);
-}
-
-void tst_failure_display::boxCopyText_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<QString>("copied");
-
-    const QString divider = QStringLiteral("---------------------------\n");
-    QTest::newRow("failure box 'abc'")
-        << kTitle << "'abc' is not a valid floating point value." << QStringList{"OK"}
-        << divider + kTitle + "\n" + divider + "'abc' is not a valid floating point value.\n" + divider +
-               "OK   \n" + divider;
-    QTest::newRow("greeting") << kTitle << "Приглашаю к себе." << QStringList{"OK"}
-                              << divider + kTitle + "\n" + divider + "Приглашаю к себе.\n" + divider +
-                                     "OK   \n" + divider;
-    QTest::newRow("two buttons, a mnemonic") << "c" << "t" << QStringList{"&OK", "Cancel"}
-                                             << divider + "c\n" + divider + "t\n" + divider +
-                                                    "OK   Cancel   \n" + divider;
-    QTest::newRow("&& is one &") << "c" << "" << QStringList{"A && B"}
-                                 << divider + "c\n" + divider + "\n" + divider + "A & B   \n" + divider;
-}
-
-void tst_failure_display::boxCopyText() {
-    QFETCH(QString, caption);
-    QFETCH(QString, text);
-    QFETCH(QStringList, buttons);
-    QFETCH(QString, copied);
-    QCOMPARE(ui::BoxCopyText(caption, text, buttons), copied);
 }
 
 void tst_failure_display::copyKeysCopyTheBox_data() {

@@ -7,8 +7,10 @@
 #include "url_catcher.h"
 
 #include "calc/failures.h"
+#include "rules/form1_handlers.h"
+#include "rules/greeting_layout.h"
+#include "rules/site_address.h"
 #include "ui/boxes/greeting_dialog.h"
-#include "ui/boxes/site_address.h"
 #include "ui/boxes/site_visit.h"
 #include "ui/window/handler_dispatch.h"
 
@@ -47,6 +49,26 @@ bool AnyGreetingExists() {
 
 void Close(QWidget* dialog, Closing how) { test::Answer(dialog, how); }
 
+// The site button's handler over a window of the test's own: the greeting
+// over it, then the address handed to the desktop.
+class SiteButton : private rules::Form1Controls {
+public:
+    explicit SiteButton(QWidget* main) : main_(main) {}
+    void Click() { rules::SpeedButton1Click(*this); }
+
+private:
+    std::string Text(rules::Control) const override { return {}; }
+    void SetText(rules::Control, const std::string&) override {}
+    int ItemIndex(rules::Control) const override { return -1; }
+    void SetEnabled(rules::Timer, bool) override {}
+    void ShowGreeting() override { ui::ShowGreeting(main_); }
+    void OpenAddress(const char* address) override { ui::OpenSiteAddress(address); }
+
+    QWidget* main_;
+};
+
+void GreetAndOpenSite(QWidget* main) { SiteButton(main).Click(); }
+
 struct MainWindow {
     QWidget window;
     QLineEdit* entry = new QLineEdit(&window);
@@ -67,10 +89,6 @@ private slots:
     void init();
     void cleanup();
 
-    void dialogUnits_data();
-    void dialogUnits();
-    void layout_data();
-    void layout();
 
     void shownGreeting();
     void laidOutInDialogUnitsOfMessageFont();
@@ -116,83 +134,6 @@ void tst_greeting_dialog::ShowMain(MainWindow& main) {
     QVERIFY(QTest::qWaitForWindowActive(&main.window));
 }
 
-void tst_greeting_dialog::dialogUnits_data() {
-    QTest::addColumn<int>("units");
-    QTest::addColumn<int>("measure");
-    QTest::addColumn<bool>("horizontal");
-    QTest::addColumn<int>("pixels");
-
-    // Horizontal: units * letters / 52 / 4; vertical: units * height / 8.
-    QTest::newRow("8 across, letters 312 (1.5 px)") << 8 << 312 << true << 12;
-    QTest::newRow("50 across, letters 312 (75 px)") << 50 << 312 << true << 75;
-    QTest::newRow("8 across, letters 300 (11.54 px)") << 8 << 300 << true << 12;
-    QTest::newRow("50 across, letters 300 (72.12 px)") << 50 << 300 << true << 72;
-    QTest::newRow("50 across, letters 325 (78.13 px)") << 50 << 325 << true << 78;
-    QTest::newRow("4 across, letters 286 (5.5 px, half up)") << 4 << 286 << true << 6;
-    QTest::newRow("8 down, height 16 (16 px)") << 8 << 16 << false << 16;
-    QTest::newRow("14 down, height 13 (22.75 px)") << 14 << 13 << false << 23;
-    QTest::newRow("10 down, height 13 (16.25 px)") << 10 << 13 << false << 16;
-    QTest::newRow("4 down, height 13 (6.5 px, half up)") << 4 << 13 << false << 7;
-}
-
-void tst_greeting_dialog::dialogUnits() {
-    QFETCH(int, units);
-    QFETCH(int, measure);
-    QFETCH(bool, horizontal);
-    QFETCH(int, pixels);
-    QCOMPARE(horizontal ? ui::HorizontalDialogUnits(units, measure)
-                        : ui::VerticalDialogUnits(units, measure),
-             pixels);
-}
-
-void tst_greeting_dialog::layout_data() {
-    QTest::addColumn<int>("letters");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QSize>("text");
-    QTest::addColumn<int>("caption");
-    QTest::addColumn<QRect>("textRect");
-    QTest::addColumn<QRect>("buttonRect");
-    QTest::addColumn<QSize>("client");
-
-    // Units of 1.5 x 2 px: margins 12 and 16, gap 20, button 75 x 28.
-    QTest::newRow("text wider than button")
-        << 312 << 16 << QSize(100, 16) << 12
-        << QRect(12, 16, 100, 16) << QRect(24, 52, 75, 28) << QSize(124, 96);
-    QTest::newRow("caption 80 widens button to 88")
-        << 312 << 16 << QSize(100, 16) << 80
-        << QRect(12, 16, 100, 16) << QRect(18, 52, 88, 28) << QSize(124, 96);
-    QTest::newRow("caption 67 + 8 = 75 leaves button 75")
-        << 312 << 16 << QSize(100, 16) << 67
-        << QRect(12, 16, 100, 16) << QRect(24, 52, 75, 28) << QSize(124, 96);
-    QTest::newRow("button wider than text 40")
-        << 312 << 16 << QSize(40, 16) << 12
-        << QRect(12, 16, 40, 16) << QRect(12, 52, 75, 28) << QSize(99, 96);
-    // Units of 300/208 x 13/8 px: margins 12 and 13, gap 16, button 72 x 23.
-    QTest::newRow("two lines 150 x 26, rounded units")
-        << 300 << 13 << QSize(150, 26) << 14
-        << QRect(12, 13, 150, 26) << QRect(51, 55, 72, 23) << QSize(174, 91);
-}
-
-void tst_greeting_dialog::layout() {
-    QFETCH(int, letters);
-    QFETCH(int, height);
-    QFETCH(QSize, text);
-    QFETCH(int, caption);
-    QFETCH(QRect, textRect);
-    QFETCH(QRect, buttonRect);
-    QFETCH(QSize, client);
-
-    ui::GreetingMeasures measures;
-    measures.lettersWidth = letters;
-    measures.fontHeight = height;
-    measures.text = text;
-    measures.captionWidth = caption;
-    const ui::GreetingLayout layout = ui::LayOutGreeting(measures);
-    QCOMPARE(layout.text, textRect);
-    QCOMPARE(layout.button, buttonRect);
-    QCOMPARE(layout.client, client);
-}
-
 void tst_greeting_dialog::shownGreeting() {
     MainWindow main;
     ShowMain(main);
@@ -222,7 +163,7 @@ void tst_greeting_dialog::shownGreeting() {
         openedWhileUp = catcher_.opened.size();
         Close(dialog, Closing::OkClick);
     });
-    ui::GreetAndOpenSite(&main.window);
+    GreetAndOpenSite(&main.window);
 
     QVERIFY(watch.Seen());
     QVERIFY(!watch.TimedOut());
@@ -247,7 +188,7 @@ void tst_greeting_dialog::shownGreeting() {
 
 void tst_greeting_dialog::laidOutInDialogUnitsOfMessageFont() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    ui::GreetingDialog dialog(ui::GreetingText(), kTitle, screen);
+    ui::GreetingDialog dialog(QString::fromUtf8(rules::kGreetingText), kTitle, screen);
     QCOMPARE(dialog.font(), ui::MessageFont());
     // Default before it ever has the focus.
     QVERIFY(dialog.OkButton()->isDefault());
@@ -262,7 +203,7 @@ void tst_greeting_dialog::laidOutInDialogUnitsOfMessageFont() {
     const int gap = qRound(10 * unitY);
     const int buttonWidth = qMax(qRound(50 * unitX), fm.horizontalAdvance("OK") + 8);
     const int buttonHeight = qRound(14 * unitY);
-    const int textWidth = fm.horizontalAdvance(ui::GreetingText());
+    const int textWidth = fm.horizontalAdvance(QString::fromUtf8(rules::kGreetingText));
 
     const QRect text = dialog.TextLabel()->geometry();
     const QRect button = dialog.OkButton()->geometry();
@@ -301,12 +242,12 @@ void tst_greeting_dialog::closing() {
         openedWhileUp = catcher_.opened.size();
         Close(dialog, how);
     });
-    ui::GreetAndOpenSite(&main.window);
+    GreetAndOpenSite(&main.window);
 
     QVERIFY(watch.Seen());
     QVERIFY(!watch.TimedOut());
     QCOMPARE(openedWhileUp, 0);
-    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QString::fromLatin1(ui::SiteAddress))});
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QString::fromLatin1(rules::SiteAddress))});
     QVERIFY(!greetingExistedAtOpening_);
     QCOMPARE(catcher_.openedWhileBoxUp, 0);
     QVERIFY(greeting.isNull());
@@ -343,7 +284,7 @@ void tst_greeting_dialog::copyKeysCopyTheGreeting() {
         openedWhileUp = catcher_.opened.size();
         Close(dialog, Closing::OkClick);
     });
-    ui::GreetAndOpenSite(&main.window);
+    GreetAndOpenSite(&main.window);
 
     QVERIFY(watch.Seen());
     QVERIFY(upAfter);
@@ -361,7 +302,7 @@ void tst_greeting_dialog::eachClickGreetsAgain() {
 
     for (int click = 1; click <= 2; ++click) {
         ModalWatch watch(IsGreeting, [](QWidget* dialog) { Close(dialog, Closing::Escape); });
-        ui::GreetAndOpenSite(&main.window);
+        GreetAndOpenSite(&main.window);
         QVERIFY(watch.Seen());
         QCOMPARE(catcher_.opened.size(), click);
     }
@@ -405,7 +346,7 @@ void tst_greeting_dialog::failureWhileUpStacksBoxOnGreeting() {
             });
         delay.start();
     });
-    ui::GreetAndOpenSite(&main.window);
+    GreetAndOpenSite(&main.window);
 
     QVERIFY(greetingWatch.Seen());
     QVERIFY(boxWatch && boxWatch->Seen());
@@ -465,7 +406,7 @@ void tst_greeting_dialog::onMonitorOfMainWindow() {
         client = dialog->geometry();
         Close(dialog, Closing::Escape);
     });
-    ui::GreetAndOpenSite(screen >= 0 ? &main.window : nullptr);
+    GreetAndOpenSite(screen >= 0 ? &main.window : nullptr);
 
     QVERIFY(watch.Seen());
     QVERIFY(area.contains(frame));
@@ -474,7 +415,7 @@ void tst_greeting_dialog::onMonitorOfMainWindow() {
 
 // The configure step lets only a site's root through.
 void tst_greeting_dialog::siteAddressIsSiteRoot() {
-    const QUrl url(QString::fromLatin1(ui::SiteAddress), QUrl::StrictMode);
+    const QUrl url(QString::fromLatin1(rules::SiteAddress), QUrl::StrictMode);
     QVERIFY(url.isValid());
     QVERIFY(url.scheme() == "http" || url.scheme() == "https");
     QVERIFY(!url.host().isEmpty());

@@ -36,7 +36,7 @@ int CountingSystemSource(QObject* owner, int intervalMs) {
 
 // Puts the system's timers back when a test ends, also when it fails.
 struct TimerSourceScope {
-    explicit TimerSourceScope(ui::TTimer::TimerSource source) {
+    explicit TimerSourceScope(ui::TTimer::SystemTimer source) {
         askedForTimers = 0;
         ui::TTimer::SetTimerSourceForTesting(source);
     }

@@ -47,7 +47,7 @@ int Refuse(QObject*, int) { return 0; }
 
 // The system refuses every timer while this lives.
 struct NoTimers {
-    ui::TTimer::TimerSource previous = ui::TTimer::SetTimerSourceForTesting(&Refuse);
+    ui::TTimer::SystemTimer previous = ui::TTimer::SetTimerSourceForTesting(&Refuse);
     ~NoTimers() { ui::TTimer::SetTimerSourceForTesting(previous); }
 };
 

@@ -9,7 +9,7 @@
 
 #include "app/application_setup.h"
 #include "ui/boxes/greeting_dialog.h"
-#include "ui/boxes/site_address.h"
+#include "rules/site_address.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TEdit.h"
 #include "ui/controls/TSpeedButton.h"
@@ -79,7 +79,7 @@ void TestUnit1Site::greetingThenSite() {
     QVERIFY(!mainEnabled);
     QCOMPARE(openedBeforeClose, 0);
     QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened.front(), QUrl(QString::fromLatin1(ui::SiteAddress)));
+    QCOMPARE(catcher.opened.front(), QUrl(QString::fromLatin1(rules::SiteAddress)));
     QCOMPARE(catcher.openedWhileBoxUp, 0);
     QVERIFY(form.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &form);

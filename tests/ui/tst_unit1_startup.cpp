@@ -43,8 +43,6 @@ private slots:
     void hintShowsAndGoesAway();
     void localeChangeReadsDecimalMark_data();
     void localeChangeReadsDecimalMark();
-    void startUpFailureText_data();
-    void startUpFailureText();
     void startUpFailureBox_data();
     void startUpFailureBox();
 };
@@ -161,43 +159,6 @@ void TestUnit1StartUp::localeChangeReadsDecimalMark() {
     QCOMPARE(afterWindowEvent, mark);
     QCOMPARE(afterApplicationEvent, mark);
     QCOMPARE(form.ComboBox4->Text(), loadFactor); // texts shown are not rewritten
-}
-
-void TestUnit1StartUp::startUpFailureText_data() {
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<quintptr>("address");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    QTest::addRow("EOutOfResources at 1A2B4")
-        << "EOutOfResources" << quintptr(0x1A2B4) << "Not enough timers available"
-        << "Exception EOutOfResources in module batten-weight at 0001A2B4.\nNot enough timers available.";
-    QTest::addRow("message ending in a period")
-        << "Exception" << quintptr(0xDEADBEEF) << "Window creation failed."
-        << "Exception Exception in module batten-weight at DEADBEEF.\nWindow creation failed.";
-    QTest::addRow("empty message") << "Exception" << quintptr(0) << ""
-                                   << "Exception Exception in module batten-weight at 00000000.\n";
-    QTest::addRow("message with a placeholder") << "EConvertError" << quintptr(0x10) << "'%1' is not a valid floating point value"
-        << "Exception EConvertError in module batten-weight at 00000010.\n'%1' is not a valid floating point value.";
-    // Its own period rule: a "." after every last character but "." itself,
-    // also after those the failure box adds none to.
-    QTest::addRow("message ending in )") << "Exception" << quintptr(0x20) << "Out of memory (heap)"
-        << "Exception Exception in module batten-weight at 00000020.\nOut of memory (heap).";
-    QTest::addRow("message ending in !") << "Exception" << quintptr(0x20) << "Stop!"
-        << "Exception Exception in module batten-weight at 00000020.\nStop!.";
-    QTest::addRow("message ending in a space") << "Exception" << quintptr(0x20) << "a "
-        << "Exception Exception in module batten-weight at 00000020.\na .";
-    QTest::addRow("message ending in -") << "Exception" << quintptr(0x20) << "x-"
-        << "Exception Exception in module batten-weight at 00000020.\nx-.";
-    QTest::addRow("message of a period alone") << "Exception" << quintptr(0x20) << "."
-        << "Exception Exception in module batten-weight at 00000020.\n.";
-}
-
-void TestUnit1StartUp::startUpFailureText() {
-    QFETCH(QString, className);
-    QFETCH(quintptr, address);
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(app::StartUpFailureText(className, QStringLiteral("batten-weight"), address, message), text);
 }
 
 void TestUnit1StartUp::startUpFailureBox_data() {

@@ -113,7 +113,7 @@ private:
         return id;
     }
 
-    ui::TTimer::TimerSource previous_ = nullptr;
+    ui::TTimer::SystemTimer previous_ = nullptr;
     std::vector<Arming> armings_;
     std::int64_t now_ = 0;
     std::int64_t firings_ = 0;

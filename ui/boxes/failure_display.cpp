@@ -1,6 +1,6 @@
 #include "ui/boxes/failure_display.h"
 
-#include "calc/failures.h"
+#include "rules/failure_text.h"
 #include "ui/boxes/box_copy.h"
 #include "ui/boxes/drawn_text.h"
 #include "ui/boxes/modal_scope.h"
@@ -22,14 +22,6 @@
 namespace ui {
 
 namespace {
-
-bool IsContinuationByte(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-bool IsLeadByte(unsigned char byte) {
-    return byte >= 0xC0;
-}
 
 // A message box that stands in the middle of a given monitor. The place is
 // set once the box knows its final size, just before it appears. It draws no
@@ -73,43 +65,10 @@ private:
 
 } // namespace
 
-bool TakesPeriod(QByteArrayView utf8) {
-    if (utf8.isEmpty())
-        return false;
-    // The last character starts at its lead byte, at most three continuation
-    // bytes before the end; a stray byte that belongs to no character counts
-    // alone.
-    const qsizetype end = utf8.size();
-    qsizetype start = end - 1;
-    const qsizetype earliest = std::max<qsizetype>(0, end - 4);
-    while (start > earliest && IsContinuationByte(static_cast<unsigned char>(utf8[start])))
-        --start;
-    if (start != end - 1 && !IsLeadByte(static_cast<unsigned char>(utf8[start])))
-        start = end - 1;
-
-    static constexpr unsigned char period[] = {'.'};
-    const auto* last = reinterpret_cast<const unsigned char*>(utf8.data());
-    return std::lexicographical_compare(std::begin(period), std::end(period), last + start,
-                                        last + end);
-}
-
-QString FailureText(const QString& message) {
-    if (TakesPeriod(message.toUtf8()))
-        return message + QLatin1Char('.');
-    return message;
-}
-
-QString FailureMessage(const std::exception& failure) {
-    if (const auto* known = dynamic_cast<const calc::Exception*>(&failure)) {
-        const std::string& message = known->Message();
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    }
-    return QString::fromUtf8(failure.what());
-}
-
 void ShowFailure(const std::exception& failure) noexcept {
     try {
-        const QString text = FailureText(FailureMessage(failure));
+        const std::string message = rules::FailureText(rules::FailureMessage(failure));
+        const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
         const QString caption = QGuiApplication::applicationDisplayName();
         const ModalScope scope;
         FailureBox box(caption, text, ScreenOf(scope.RememberedWindow()));

@@ -3,37 +3,15 @@
 // windows, captioned with the application title, with the error icon, the
 // failure's message and one OK button.
 
-#include <QByteArrayView>
-#include <QString>
-
 #include <exception>
 
 namespace ui {
 
-// Whether a message given in UTF-8 gets a final "." in the box: when it is not
-// empty and its last character, compared byte by byte from its first byte as
-// unsigned codes, comes after ".".
-//   "overflow" / "Итог:" / "why?" / "x/" -> true
-//   "" / "Done." / "a b " / "(x)" / "-" / "\t" -> false
-bool TakesPeriod(QByteArrayView utf8);
-
-// The message as the box shows it: one "." is appended when TakesPeriod.
-//   "Floating point overflow" -> "Floating point overflow."
-//   "Done." / "a b " / "(x)" / "" -> unchanged
-QString FailureText(const QString& message);
-
-// The failure's whole message: a calc::Exception's Message(), which keeps a
-// NUL character of the text it names and whatever follows it; what() of any
-// other failure.
-//   EConvertError of "a", NUL, "b" -> "'a", NUL, "b' is not a valid floating point value"
-//   std::runtime_error("Unknown failure") -> "Unknown failure"
-QString FailureMessage(const std::exception& failure);
-
 // Shows the failure and returns once the user has closed the box, however he
-// closed it. The box's text is FailureText(FailureMessage(failure)), plain
-// text, drawn as far as its monitor can show it (DrawnText, ended by "…"
+// closed it. The box's text is rules::FailureText(rules::FailureMessage(failure)),
+// plain text, drawn as far as its monitor can show it (DrawnText, ended by "…"
 // where cut) and whole for a screen reader (the accessible name of the text)
-// and for Ctrl+C or Ctrl+Insert, which copy the box (BoxCopyText) and leave
+// and for Ctrl+C or Ctrl+Insert, which copy the box (CopyBoxOnKey) and leave
 // it up. While the box is up the event loop keeps running (a delay that
 // expires meanwhile does its work, and a failure there stacks a second box on
 // this one), and every other window of the application is disabled; after it

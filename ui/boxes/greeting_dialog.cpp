@@ -1,5 +1,6 @@
 #include "ui/boxes/greeting_dialog.h"
 
+#include "rules/greeting_layout.h"
 #include "ui/boxes/box_copy.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"
@@ -20,17 +21,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kMarginX = 8;
-constexpr int kMarginY = 8;
-constexpr int kGapY = 10;
-constexpr int kButtonWidth = 50;
-constexpr int kButtonHeight = 14;
-constexpr int kCaptionPadding = 8;  // pixels
-
-// Rounds a non-negative numerator / denominator to the nearest integer, halves up.
-int RoundedQuotient(long long numerator, long long denominator) {
-    return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
-}
+QRect RectOf(const rules::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 QSize WrappedTextSize(const QFontMetrics& metrics, const QString& text, int maxWidth) {
     const QRect room(0, 0, std::max(1, maxWidth), QWIDGETSIZE_MAX);
@@ -39,41 +30,13 @@ QSize WrappedTextSize(const QFontMetrics& metrics, const QString& text, int maxW
 
 } // namespace
 
-QString GreetingText() {
-    return QStringLiteral("Приглашаю к себе.");
-}
-
 QFont MessageFont() {
     return QApplication::font("QMessageBoxLabel");
 }
 
-int HorizontalDialogUnits(int units, int lettersWidth) {
-    return RoundedQuotient(static_cast<long long>(units) * lettersWidth, 52LL * 4);
-}
-
-int VerticalDialogUnits(int units, int fontHeight) {
-    return RoundedQuotient(static_cast<long long>(units) * fontHeight, 8);
-}
-
-GreetingLayout LayOutGreeting(const GreetingMeasures& m) {
-    const int marginX = HorizontalDialogUnits(kMarginX, m.lettersWidth);
-    const int marginY = VerticalDialogUnits(kMarginY, m.fontHeight);
-    const int gap = VerticalDialogUnits(kGapY, m.fontHeight);
-    const int buttonWidth = std::max(HorizontalDialogUnits(kButtonWidth, m.lettersWidth),
-                                     m.captionWidth + kCaptionPadding);
-    const int buttonHeight = VerticalDialogUnits(kButtonHeight, m.fontHeight);
-
-    GreetingLayout layout;
-    layout.client = QSize(std::max(m.text.width(), buttonWidth) + 2 * marginX,
-                          marginY + m.text.height() + gap + buttonHeight + marginY);
-    layout.text = QRect(QPoint(marginX, marginY), m.text);
-    layout.button = QRect((layout.client.width() - buttonWidth) / 2,
-                          marginY + m.text.height() + gap, buttonWidth, buttonHeight);
-    return layout;
-}
-
 GreetingDialog::GreetingDialog(const QString& text, const QString& caption, QScreen* screen)
-    : screen_(screen), label_(new QLabel(this)), button_(new QPushButton(QStringLiteral("OK"), this)) {
+    : screen_(screen), label_(new QLabel(this)),
+      button_(new QPushButton(QString::fromUtf8(rules::kGreetingButton), this)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -93,17 +56,17 @@ GreetingDialog::GreetingDialog(const QString& text, const QString& caption, QScr
 
     const QFontMetrics metrics(font());
     const int maxTextWidth = screen ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
-    GreetingMeasures measures;
-    measures.lettersWidth =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    rules::GreetingMeasures measures;
+    measures.lettersWidth = metrics.horizontalAdvance(QString::fromLatin1(rules::kDialogUnitLetters));
     measures.fontHeight = metrics.height();
-    measures.text = WrappedTextSize(metrics, text, maxTextWidth);
+    const QSize wrapped = WrappedTextSize(metrics, text, maxTextWidth);
+    measures.text = {wrapped.width(), wrapped.height()};
     measures.captionWidth = metrics.horizontalAdvance(button_->text());
 
-    const GreetingLayout layout = LayOutGreeting(measures);
-    label_->setGeometry(layout.text);
-    button_->setGeometry(layout.button);
-    setFixedSize(layout.client);
+    const rules::GreetingLayout layout = rules::LayOutGreeting(measures);
+    label_->setGeometry(RectOf(layout.text));
+    button_->setGeometry(RectOf(layout.button));
+    setFixedSize(layout.client.width, layout.client.height);
 }
 
 QLabel* GreetingDialog::TextLabel() const {
@@ -128,7 +91,7 @@ void GreetingDialog::keyPressEvent(QKeyEvent* event) {
 
 void ShowGreeting(QWidget* mainWindow) {
     const ModalScope scope;
-    GreetingDialog dialog(GreetingText(), QGuiApplication::applicationDisplayName(),
+    GreetingDialog dialog(QString::fromUtf8(rules::kGreetingText), QGuiApplication::applicationDisplayName(),
                           ScreenOf(mainWindow));
     dialog.exec();
 }

@@ -1,8 +1,9 @@
 #include "ui/controls/TComboBox.h"
 
-#include "ui/controls/combo_completion.h"
+#include "rules/open_list_keys.h"
+#include "rules/text_edit.h"
 #include "ui/controls/editable_combo.h"
-#include "ui/controls/open_list_keys.h"
+#include "ui/controls/key_press.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -14,7 +15,8 @@
 
 #include <limits>
 #include <optional>
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace ui {
 
@@ -49,24 +51,18 @@ void Select(QLineEdit& line, int start, int length) {
     }
 }
 
-// The step a key makes in the closed box: Up, Down, PageUp and PageDown, with
-// no Ctrl, Alt or Meta (Alt+Down opens the list).
-std::optional<ArrowKey> StepOf(const QKeyEvent& event) {
-    if (event.modifiers() & kCommandModifiers)
-        return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Up: return ArrowKey::Up;
-    case Qt::Key_PageUp: return ArrowKey::PageUp;
-    case Qt::Key_Down: return ArrowKey::Down;
-    case Qt::Key_PageDown: return ArrowKey::PageDown;
-    default: return std::nullopt;
-    }
+std::vector<std::u16string> Utf16Items(const QStringList& items) {
+    std::vector<std::u16string> list;
+    list.reserve(std::size_t(items.size()));
+    for (const QString& item : items)
+        list.push_back(item.toStdU16String());
+    return list;
 }
 
 } // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    // Completion is TypeCharacter's; Qt's own completer would fight it.
+    // Completion is the rules'; Qt's own completer would fight it.
     MakeEditableWithoutCompleter(*this);
     // A typed text never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
@@ -98,7 +94,7 @@ void TComboBox::SetText(const QString& text) {
     lineEdit()->setText(text);
 }
 
-int TComboBox::ItemIndex() const { return itemIndex_; }
+int TComboBox::ItemIndex() const { return rules_.ItemIndex(); }
 
 void TComboBox::SetItems(const QStringList& items) {
     const QString text = Text();
@@ -112,7 +108,7 @@ void TComboBox::SetItems(const QStringList& items) {
         if (lineEdit()->text() != text)
             lineEdit()->setText(text);
     }
-    itemIndex_ = -1;
+    rules_.SetItems(Utf16Items(items));
 }
 
 void TComboBox::showPopup() {
@@ -124,7 +120,8 @@ void TComboBox::showPopup() {
 
 void TComboBox::HighlightPosition() {
     // Qt highlights the entry of its own bookkeeping, which need not be ours.
-    const int row = itemIndex_ >= 0 ? itemIndex_ : findText(Text(), Qt::MatchFixedString);
+    const int position = ItemIndex();
+    const int row = position >= 0 ? position : findText(Text(), Qt::MatchFixedString);
     QAbstractItemView* list = view();
     if (row >= 0)
         list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
@@ -143,16 +140,16 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     if (type == QEvent::ShortcutOverride)
         return true; // comes again as a key press, here
-    const OpenListKey what = InOpenList(key.key(), key.modifiers());
+    const rules::OpenListKey what = rules::InOpenList(KeyPressOf(key));
     switch (what.action) {
-    case OpenListAction::Step: StepInOpenList(what.step); break;
-    case OpenListAction::Close: hidePopup(); break;
-    case OpenListAction::CloseAndFocusNext:
-    case OpenListAction::CloseAndFocusPrevious:
+    case rules::OpenListAction::Step: StepInOpenList(what.step); break;
+    case rules::OpenListAction::Close: hidePopup(); break;
+    case rules::OpenListAction::CloseAndFocusNext:
+    case rules::OpenListAction::CloseAndFocusPrevious:
         hidePopup();
-        focusNextPrevChild(what.action == OpenListAction::CloseAndFocusNext);
+        focusNextPrevChild(what.action == rules::OpenListAction::CloseAndFocusNext);
         break;
-    case OpenListAction::Text:
+    case rules::OpenListAction::Text:
         keyPressEvent(&key);
         if (view()->isVisible())
             HighlightPosition();
@@ -170,7 +167,7 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown:
         if (event->key() == Qt::Key_Down && (modifiers & Qt::AltModifier))
             break; // opens the list
-        if (const std::optional<ArrowKey> step = StepOf(*event))
+        if (const std::optional<rules::ArrowKey> step = rules::StepInClosedBox(KeyPressOf(*event)))
             Step(*step);
         event->accept();
         return;
@@ -198,37 +195,15 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
         event->ignore();
         return;
     }
-    Step(delta > 0 ? ArrowKey::Up : ArrowKey::Down);
+    Step(delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down);
     event->accept();
-}
-
-QStringList TComboBox::Items() const {
-    QStringList items;
-    for (int i = 0; i < count(); ++i)
-        items << itemText(i);
-    return items;
 }
 
 void TComboBox::Type(const QString& typed) {
     QLineEdit& line = *lineEdit();
-    const TypingState before{line.text(), line.selectionStart(), line.selectionLength(),
-                             line.cursorPosition()};
-    const TypingOutcome outcome = TypeCharacter(before, typed, Items());
-    {
-        // Through the line's own editing, so that undo still works.
-        const QScopedValueRollback<bool> own(editing_, true);
-        if (outcome.completed) {
-            const int kept = outcome.selectionStart - int(typed.size());
-            Select(line, kept, int(line.text().size()) - kept);
-            line.insert(outcome.text.mid(kept));
-            Select(line, outcome.selectionStart, outcome.selectionLength);
-        } else {
-            line.insert(typed);
-        }
-    }
-    const int previous = std::exchange(itemIndex_, outcome.itemIndex);
-    if (!outcome.completed || itemIndex_ != previous)
-        RaiseChange();
+    const rules::TypingState before{line.text().toStdU16String(), line.selectionStart(),
+                                    line.selectionLength(), line.cursorPosition()};
+    Apply(rules_.Type(before, typed.toStdU16String()), Write::Edit);
 }
 
 void TComboBox::Backspace() {
@@ -236,45 +211,49 @@ void TComboBox::Backspace() {
         const QScopedValueRollback<bool> own(editing_, true);
         lineEdit()->backspace();
     }
-    itemIndex_ = -1;
-    RaiseChange();
+    Apply(rules_.Backspace(), Write::Edit);
 }
 
-void TComboBox::Step(ArrowKey key) {
-    const int index = ArrowStep(itemIndex_, Text(), Items(), key);
-    if (index >= 0)
-        Choose(index);
-}
+void TComboBox::Step(rules::ArrowKey key) { Apply(rules_.Step(Text().toStdU16String(), key), Write::Replace); }
 
-void TComboBox::StepInOpenList(ArrowKey key) {
+void TComboBox::StepInOpenList(rules::ArrowKey key) {
     QAbstractItemView* list = view();
     const QModelIndex highlighted = list->currentIndex();
-    const int from = highlighted.isValid() ? highlighted.row() : itemIndex_;
-    const int index = ArrowStep(from, Text(), Items(), key);
-    if (index < 0)
+    const rules::Reaction reaction =
+        rules_.StepFrom(highlighted.isValid() ? highlighted.row() : -1, Text().toStdU16String(), key);
+    if (!reaction.field)
         return;
-    list->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
-    Choose(index);
+    list->setCurrentIndex(model()->index(ItemIndex(), modelColumn(), rootModelIndex()));
+    Apply(reaction, Write::Replace);
 }
 
-void TComboBox::Choose(int index) {
-    {
-        const QScopedValueRollback<bool> own(editing_, true);
-        QLineEdit& line = *lineEdit();
-        const QString entry = itemText(index);
-        if (line.text() != entry)
-            line.setText(entry);
-        line.selectAll();
-    }
-    itemIndex_ = index;
-    RaiseChange();
-}
+void TComboBox::Choose(int index) { Apply(rules_.Choose(index), Write::Replace); }
 
 void TComboBox::EditedByUser() {
     if (editing_)
         return;
-    itemIndex_ = -1;
-    RaiseChange();
+    Apply(rules_.Edited(), Write::Edit);
+}
+
+void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
+    if (reaction.field) {
+        const QScopedValueRollback<bool> own(editing_, true);
+        QLineEdit& line = *lineEdit();
+        const QString text = QString::fromStdU16String(reaction.field->text);
+        if (write == Write::Replace) {
+            if (line.text() != text)
+                line.setText(text);
+        } else {
+            const rules::TextEdit edit = rules::EditBetween(line.text().toStdU16String(), reaction.field->text);
+            if (edit.removed > 0 || !edit.inserted.empty()) {
+                Select(line, edit.at, edit.removed);
+                line.insert(QString::fromStdU16String(edit.inserted));
+            }
+        }
+        Select(line, reaction.field->selectionStart, reaction.field->selectionLength);
+    }
+    if (reaction.change)
+        RaiseChange();
 }
 
 void TComboBox::RaiseChange() {

@@ -4,14 +4,16 @@
 //
 // The rule it adds to QComboBox: the Change event and ItemIndex follow the
 // user's gestures only, never Qt's own bookkeeping.
+// The rules themselves are rules::ComboBoxRules; this box feeds them the
+// gestures Qt reports and shows what they give:
 //   a click on an entry of the open list
 //                     -> Text = the entry, ItemIndex = its position, then Change
 //   Up / Down / PageUp / PageDown (and the wheel while focused) with the list
-//   closed            -> the entry ArrowStep gives, chosen as above; none: nothing
+//   closed            -> the entry rules::ArrowStep gives, chosen as above; none: nothing
 //                        (PageDown the last entry, PageUp the first)
 //   opening the list  -> the whole text selected; the entry at ItemIndex, or
 //                        else the one equal to the text, highlighted
-//   in the open list (InOpenList):
+//   in the open list (rules::InOpenList):
 //     Up / Down / PageUp / PageDown -> the same step, from the highlighted
 //                        entry: chosen at once as above, highlighted, and the
 //                        list stays open
@@ -21,7 +23,7 @@
 //     Tab / Shift+Tab -> the list closes and the focus moves on / back
 //     any other key   -> the text, exactly as in the closed box (below); the
 //                        highlight then follows ItemIndex
-//   a typed character -> TypeCharacter: completed -> Change only when ItemIndex
+//   a typed character -> rules::TypeCharacter: completed -> Change only when ItemIndex
 //                        changed; typed as usual -> ItemIndex -1, Change
 //   Backspace         -> deletes the selection or the character before the
 //                        caret, ItemIndex -1, Change (also when nothing was deleted)
@@ -48,7 +50,7 @@
 // own event handling; the window binds its handler inside the failure
 // boundary (BindHandler), so nothing its handler throws reaches Qt.
 
-#include "ui/controls/combo_arrow_step.h"
+#include "rules/combo_box_rules.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -83,17 +85,23 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QStringList Items() const;
     void Type(const QString& typed);
     void Backspace();
-    void Step(ArrowKey key);
-    void StepInOpenList(ArrowKey key);
+    void Step(rules::ArrowKey key);
+    void StepInOpenList(rules::ArrowKey key);
     void HighlightPosition();
     void Choose(int index);
     void EditedByUser();
+    // How the field the rules give is shown: as an edit of the line, which
+    // undo takes back like typing, or as a new text, as a choice from the
+    // list writes it.
+    enum class Write { Edit, Replace };
+    // Shows the field the rules give, not as the user's edit, and raises
+    // Change when they say so.
+    void Apply(const rules::Reaction& reaction, Write write);
     void RaiseChange();
 
-    int itemIndex_ = -1;
+    rules::ComboBoxRules rules_;
     bool editing_ = false; // our own edits of the line, not reported as the user's
 };
 

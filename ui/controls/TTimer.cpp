@@ -1,49 +1,39 @@
 #include "ui/controls/TTimer.h"
 
-#include "calc/failures.h"
-
 #include <QTimerEvent>
 
 namespace ui {
 
 namespace {
 
-int SystemTimer(QObject* owner, int intervalMs) {
-    return owner->startTimer(intervalMs, Qt::PreciseTimer);
-}
+int PreciseTimer(QObject* owner, int intervalMs) { return owner->startTimer(intervalMs, Qt::PreciseTimer); }
 
-TTimer::TimerSource timerSource = &SystemTimer;
+TTimer::SystemTimer systemTimer = &PreciseTimer;
 
 } // namespace
 
-TTimer::TTimer(QObject* parent, int intervalMs) : QObject(parent), interval_(intervalMs) {}
+TTimer::TTimer(QObject* parent, int intervalMs) : QObject(parent), delay_(*this, intervalMs) {}
 
-TTimer::~TTimer() { SetEnabled(false); }
+TTimer::~TTimer() { delay_.SetEnabled(false); }
 
-bool TTimer::Enabled() const { return timerId_ != 0; }
+bool TTimer::Enabled() const { return delay_.Enabled(); }
 
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled && timerId_ == 0) {
-        const int id = timerSource(this, interval_);
-        if (id == 0)
-            throw calc::EOutOfResources();
-        timerId_ = id;
-    } else if (!enabled && timerId_ != 0) {
-        killTimer(timerId_);
-        timerId_ = 0;
-    }
-}
+void TTimer::SetEnabled(bool enabled) { delay_.SetEnabled(enabled); }
 
-int TTimer::Interval() const { return interval_; }
+int TTimer::Interval() const { return delay_.Interval(); }
 
-TTimer::TimerSource TTimer::SetTimerSourceForTesting(TimerSource source) {
-    const TimerSource previous = timerSource;
-    timerSource = source ? source : &SystemTimer;
+TTimer::SystemTimer TTimer::SetTimerSourceForTesting(SystemTimer source) {
+    const SystemTimer previous = systemTimer;
+    systemTimer = source ? source : &PreciseTimer;
     return previous;
 }
 
+int TTimer::Start(int intervalMs) { return systemTimer(this, intervalMs); }
+
+void TTimer::Stop(int id) { killTimer(id); }
+
 void TTimer::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != timerId_)
+    if (!delay_.Owns(event->timerId()))
         return QObject::timerEvent(event);
     emit Timer();
 }

@@ -1,7 +1,7 @@
 #include "ui/window/Unit1.h"
 
-#include "calc/batten_weight.h"
-#include "calc/number_text.h"
+#include "rules/form_definition.h"
+#include "ui/boxes/greeting_dialog.h"
 #include "ui/boxes/site_visit.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
@@ -9,42 +9,43 @@
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
-#include "ui/window/Unit1_definition.h"
+#include "ui/controls/control_properties.h"
 #include "ui/window/handler_dispatch.h"
 #include "ui/window/outer_frame.h"
 
 #include <QCloseEvent>
 
-#include <algorithm>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+QStringList Items(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items)
+        list << QString::fromStdString(item);
+    return list;
+}
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// How long both delays wait before their work: g after "Расчет" or an angle
-// change, the load factor's rewrite after it changes.
-constexpr int kDelayMs = 500;
+QSize SizeOf(const rules::Size& size) { return {size.width, size.height}; }
 
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
-    const FormDefinition& form = Form1Definition();
+    const rules::FormDefinition& form = rules::Form1Definition();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form.caption));
-    setFont(FontOf(FontKind::Window));
+    setFont(ui::FontOf(rules::FontKind::Window));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    client_->setFixedSize(form.extent);
+    client_->setFixedSize(SizeOf(form.extent));
     setWidget(client_);
-    move(form.outerPosition);
-    resize(form.outerSize);
-    KeepOuterSize(*this, form.outerSize);
+    move(form.outerPosition.x, form.outerPosition.y);
+    resize(SizeOf(form.outerSize));
+    KeepOuterSize(*this, SizeOf(form.outerSize));
 
     Label1 = Place<TLabel>("Label1");
     Label2 = Place<TLabel>("Label2");
@@ -64,9 +65,9 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     Edit1 = Place<TEdit>("Edit1");
     ComboBox6 = Place<TComboBox>("ComboBox6");
     Edit2 = Place<TEdit>("Edit2");
-    Timer1 = new TTimer(this, kDelayMs);
+    Timer1 = new TTimer(this, rules::kDelayMs);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new TTimer(this, kDelayMs);
+    Timer2 = new TTimer(this, rules::kDelayMs);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     SetTabOrder();
     NameBoxesByCaptions();
@@ -77,13 +78,13 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
 
 template <class Control>
 Control* TForm1::Place(const char* name) {
-    const ComponentDefinition& row = Form1Component(name);
+    const rules::ComponentDefinition& row = rules::Form1Component(name);
     auto* control = new Control(client_);
     control->setObjectName(QString::fromUtf8(name));
-    ApplyProperties(*control, row.properties);
+    ApplyProperties(*control, row);
     const QString text = QString::fromUtf8(row.text);
     if constexpr (std::is_same_v<Control, TComboBox>) {
-        control->SetItems(row.items);
+        control->SetItems(Items(row.items));
         control->SetText(text);
     } else if constexpr (std::is_same_v<Control, TEdit>) {
         control->SetText(text);
@@ -96,12 +97,7 @@ Control* TForm1::Place(const char* name) {
 }
 
 void TForm1::SetTabOrder() {
-    std::vector<const ComponentDefinition*> stops;
-    for (const ComponentDefinition& row : Form1Components())
-        if (row.tabOrder >= 0)
-            stops.push_back(&row);
-    std::sort(stops.begin(), stops.end(),
-              [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    const std::vector<const rules::ComponentDefinition*> stops = rules::Form1TabOrder();
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(client_->findChild<QWidget*>(QString::fromUtf8(stops[i - 1]->name)),
                              client_->findChild<QWidget*>(QString::fromUtf8(stops[i]->name)));
@@ -113,7 +109,7 @@ void TForm1::SetTabOrder() {
 // accessible name, which names an edit box everywhere; Qt names a combo box
 // on AT-SPI by its text and leaves the caption to the relation.
 void TForm1::NameBoxesByCaptions() {
-    for (const CaptionDefinition& caption : Form1Captions()) {
+    for (const rules::CaptionDefinition& caption : rules::Form1Captions()) {
         auto* box = client_->findChild<QWidget*>(QString::fromUtf8(caption.box));
         auto* label = client_->findChild<TLabel*>(QString::fromUtf8(caption.label));
         label->setBuddy(box);
@@ -138,47 +134,57 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QScrollArea::closeEvent(event);
 }
 
-void TForm1::Button1Click(QObject* /*Sender*/) {
-    const calc::BattenInputs inputs =
-        calc::ReadBattenInputs(Utf8(ComboBox1->Text()), Utf8(ComboBox2->Text()),
-                               Utf8(ComboBox3->Text()), Utf8(ComboBox4->Text()),
-                               Utf8(ComboBox5->Text()));
-    const double g1 = calc::CalcG1(inputs);
-    Edit1->SetText(FromUtf8(calc::FormatResult(g1)));
-    Timer1->SetEnabled(true);
+void TForm1::Button1Click(QObject* /*Sender*/) { rules::Button1Click(*this); }
+
+void TForm1::ComboBox6Change(QObject* /*Sender*/) { rules::ComboBox6Change(*this); }
+
+void TForm1::Timer1Timer(QObject* /*Sender*/) { rules::Timer1Timer(*this); }
+
+void TForm1::FormCreate(QObject* /*Sender*/) { rules::FormCreate(*this); }
+
+void TForm1::ComboBox4Change(QObject* /*Sender*/) { rules::ComboBox4Change(*this); }
+
+void TForm1::SpeedButton1Click(QObject* /*Sender*/) { rules::SpeedButton1Click(*this); }
+
+void TForm1::Timer2Timer(QObject* /*Sender*/) { rules::Timer2Timer(*this); }
+
+TComboBox* TForm1::ComboBox(rules::Control control) const {
+    switch (control) {
+    case rules::Control::ComboBox1: return ComboBox1;
+    case rules::Control::ComboBox2: return ComboBox2;
+    case rules::Control::ComboBox3: return ComboBox3;
+    case rules::Control::ComboBox4: return ComboBox4;
+    case rules::Control::ComboBox5: return ComboBox5;
+    case rules::Control::ComboBox6: return ComboBox6;
+    default: return nullptr;
+    }
 }
 
-void TForm1::ComboBox6Change(QObject* /*Sender*/) {
-    if (const auto cosine = calc::RoofAngleTable(ComboBox6->ItemIndex()))
-        calc::CosAlpha = *cosine;
-    Timer1->SetEnabled(true);
+std::string TForm1::Text(rules::Control control) const {
+    if (const TComboBox* box = ComboBox(control))
+        return box->Text().toStdString();
+    return (control == rules::Control::Edit1 ? Edit1 : Edit2)->Text().toStdString();
 }
 
-// Edit1 is read again: g follows what the box shows, also once g1 is typed over.
-void TForm1::Timer1Timer(QObject* /*Sender*/) {
-    Timer1->SetEnabled(false);
-    const calc::Extended g1 = calc::ParseEntry(Utf8(Edit1->Text()));
-    const calc::Extended g = calc::CalcG(g1, calc::CosAlpha);
-    Edit2->SetText(FromUtf8(calc::FormatResult(g)));
+void TForm1::SetText(rules::Control control, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (TComboBox* box = ComboBox(control))
+        box->SetText(shown);
+    else
+        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(shown);
 }
 
-void TForm1::FormCreate(QObject* /*Sender*/) {
-    // 1.1, the first load factor of the list, as the nearest extended number
-    // on either arithmetic path (a long double literal is not that where
-    // long double is a quad or a double).
-    ComboBox4->SetText(FromUtf8(calc::FormatFactor(*calc::LoadFactorTable(0))));
-    // The cosine of the angle the box shows as the window opens (30°).
-    calc::CosAlpha = *calc::RoofAngleTable(ComboBox6->findText(ComboBox6->Text()));
+int TForm1::ItemIndex(rules::Control control) const {
+    const TComboBox* box = ComboBox(control);
+    return box ? box->ItemIndex() : -1;
 }
 
-void TForm1::ComboBox4Change(QObject* /*Sender*/) { Timer2->SetEnabled(true); }
-
-void TForm1::SpeedButton1Click(QObject* /*Sender*/) { GreetAndOpenSite(this); }
-
-void TForm1::Timer2Timer(QObject* /*Sender*/) {
-    Timer2->SetEnabled(false);
-    if (const auto factor = calc::LoadFactorTable(ComboBox4->ItemIndex()))
-        ComboBox4->SetText(FromUtf8(calc::FormatFactor(*factor)));
+void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
+    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
 }
+
+void TForm1::ShowGreeting() { ui::ShowGreeting(this); }
+
+void TForm1::OpenAddress(const char* address) { OpenSiteAddress(address); }
 
 } // namespace ui

@@ -4,10 +4,13 @@
 // fixed places and scrolls, with scroll bars, when it is smaller than the
 // part they cover (281 x 353). The controls never move or resize with it.
 //
-// Building it creates every component with its definition (Unit1_definition),
-// binds the handlers and, once all twenty exist, runs FormCreate through
-// RunHandler. Closing it stops both delays, so an armed delay's work never
-// runs afterwards.
+// Building it creates every component from its row of the control table
+// (rules::Form1Components), binds the handlers and, once all twenty exist,
+// runs FormCreate through RunHandler. The handlers' work is the rules'
+// (rules/form1_handlers.h); the window gives them its controls. Closing it
+// stops both delays, so an armed delay's work never runs afterwards.
+
+#include "rules/form1_handlers.h"
 
 #include <QScrollArea>
 
@@ -20,7 +23,7 @@ class TLabel;
 class TSpeedButton;
 class TTimer;
 
-class TForm1 : public QScrollArea {
+class TForm1 : public QScrollArea, private rules::Form1Controls {
     Q_OBJECT
 
 public:
@@ -47,24 +50,26 @@ public:
     TSpeedButton* SpeedButton1 = nullptr; // the site button: greeting, then the site
     TTimer* Timer2 = nullptr;           // the delay before Yf is rewritten
 
-    // g1 from the five entries into Edit1, then g 500 ms later.
     void Button1Click(QObject* Sender);
-    // The cosine of the chosen roof angle; g again 500 ms later.
     void ComboBox6Change(QObject* Sender);
-    // g from the text of Edit1 into Edit2.
     void Timer1Timer(QObject* Sender);
-    // The load factor 1.1 in the locale's form; CosAlpha for 30°.
     void FormCreate(QObject* Sender);
-    // The load-factor text is rewritten 500 ms later.
     void ComboBox4Change(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
-    // The chosen load factor in the locale's form.
     void Timer2Timer(QObject* Sender);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::string Text(rules::Control control) const override;
+    void SetText(rules::Control control, const std::string& text) override;
+    int ItemIndex(rules::Control control) const override;
+    void SetEnabled(rules::Timer timer, bool enabled) override;
+    void ShowGreeting() override;
+    void OpenAddress(const char* address) override;
+    TComboBox* ComboBox(rules::Control control) const;
+
     template <class Control>
     Control* Place(const char* name);
     void BindHandlers();

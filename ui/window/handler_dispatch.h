@@ -1,9 +1,7 @@
 #pragma once
-// The exception boundary of the window layer. Every handler runs through
-// RunHandler, wherever it is dispatched (a control's event, a delay's expiry,
-// the window's creation): a failure it raises ends the handler, is shown by
-// ShowFailure and discarded, and the event counts as handled. Nothing thrown
-// by a handler ever crosses Qt's event loop.
+// The window's exception boundary on Qt (rules::RunHandler): every handler
+// runs inside it with ShowFailure as its display, and nothing a handler
+// throws ever crosses Qt's event loop.
 //
 // BindHandler is how the window binds a handler to a control's event: the
 // control raises the event plainly, and the handler runs inside the boundary.
