@@ -5,12 +5,11 @@
 //     -> <output folder>/<size>x<size>/<name>.png for each size
 //
 // Every pixel of a size takes the colour of the source pixel under its
-// centre (nearest neighbour), so no colour is ever mixed and the picture
-// stays as sharp as the original: 16 keeps every second pixel, and 64, 128
-// and 256 make each source pixel a square of 2, 4 and 8 pixels. 22, 24 and 48
-// are no whole ratio of 32; there some rows and columns of the picture come
-// out one pixel wider than the others. Exit code 1 with a message on stderr
-// when the source cannot be read or a file cannot be written.
+// centre (SourcePixel, icon_sampling.h), so the picture stays as sharp as the
+// original. Exit code 1 with a message on stderr when the source cannot be
+// read or a file cannot be written.
+
+#include "packaging/icon_sampling.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,8 +23,8 @@ QImage ScaledNearest(const QImage& source, int size) {
     QImage result(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            result.setPixel(x, y, source.pixel((2 * x + 1) * source.width() / (2 * size),
-                                               (2 * y + 1) * source.height() / (2 * size)));
+            result.setPixel(x, y, source.pixel(packaging::SourcePixel(x, size, source.width()),
+                                               packaging::SourcePixel(y, size, source.height())));
     return result;
 }
 

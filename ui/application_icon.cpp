@@ -10,7 +10,7 @@ namespace {
 // The picture, compiled in as XPM source: read by Qt's own XPM reader
 // straight from the array, without the image-format plugins (and the
 // libraries behind them) that reading it as a file would load and ask first.
-#include "ui/MAINICON.xpm"
+#include "packaging/MAINICON.xpm"
 
 } // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// The icon MAINICON (MAINICON.xpm, compiled in as XPM source): the icon of
+// The icon MAINICON (packaging/MAINICON.xpm, compiled in as XPM source): the icon of
 // the taskbar entry and of every window that has none of its own.
 
 #include <QIcon>

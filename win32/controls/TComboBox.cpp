@@ -1,0 +1,264 @@
+#include "win32/controls/TComboBox.h"
+
+#include "rules/open_list_keys.h"
+#include "rules/text_edit.h"
+#include "rules/utf16.h"
+#include "win32/controls/key_press.h"
+#include "win32/controls/window_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace win32 {
+
+namespace {
+
+// Tall enough that every list of the window opens whole, without a scroll bar.
+constexpr int kDropDownCount = 30;
+constexpr UINT_PTR kEditSubclass = 1;
+// Sent to the box's field after the native box has highlighted its own
+// choice on opening, to highlight ours.
+constexpr UINT kHighlightMessage = WM_APP + 1;
+
+// Sets a flag for the time of one of our own edits.
+class OwnEdit {
+public:
+    explicit OwnEdit(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~OwnEdit() { flag_ = was_; }
+    OwnEdit(const OwnEdit&) = delete;
+    OwnEdit& operator=(const OwnEdit&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+void Select(HWND edit, int start, int length) { SendMessageW(edit, EM_SETSEL, WPARAM(start), LPARAM(start + length)); }
+
+} // namespace
+
+TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items) {
+    box_ = CreateWindowExW(0, WC_COMBOBOXW, L"",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0, 0,
+                           0, parent, reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!box_)
+        return;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(box_, &info);
+    edit_ = info.hwndItem;
+    list_ = info.hwndList;
+    // No length limit: an edit stops at 30000 characters by default.
+    SendMessageW(box_, CB_LIMITTEXT, 0, 0);
+    std::vector<std::u16string> list;
+    for (const std::string& item : items) {
+        list.push_back(rules::Utf16(item));
+        SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(list.back()).c_str()));
+    }
+    rules_.SetItems(std::move(list));
+    SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
+    SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TComboBox::~TComboBox() {
+    if (edit_)
+        RemoveWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass);
+}
+
+std::u16string TComboBox::Text() const { return WindowText(box_); }
+
+void TComboBox::SetText(const std::u16string& text) {
+    if (text == Text())
+        return;
+    const OwnEdit own(editing_);
+    SetWindowTextUtf16(box_, text);
+}
+
+void TComboBox::Place(int left, int top, int width, HFONT font, int itemHeight) {
+    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(box_, CB_SETITEMHEIGHT, 0, itemHeight);
+    // The height of a drop-down box is its field's, which follows the font;
+    // what it is given beyond that is the open list's.
+    // A drop-down box's window rectangle is its field alone while the list
+    // is closed.
+    const int rows = std::min<int>(int(rules_.Items().size()), kDropDownCount);
+    RECT field{};
+    GetWindowRect(box_, &field);
+    MoveWindow(box_, left, top, width, int(field.bottom - field.top) + rows * itemHeight + 2, TRUE);
+}
+
+void TComboBox::Notified(WORD code) {
+    switch (code) {
+    case CBN_EDITCHANGE:
+        if (!editing_)
+            Apply(rules_.Edited(), Write::Edit);
+        break;
+    case CBN_SELENDOK: {
+        // A click on an entry of the open list; the keys of the open list
+        // are ours, and close it as our own edit.
+        if (editing_)
+            break;
+        const int index = int(SendMessageW(box_, CB_GETCURSEL, 0, 0));
+        if (index >= 0)
+            Apply(rules_.Choose(index), Write::Replace);
+        break;
+    }
+    case CBN_DROPDOWN:
+        PostMessageW(edit_, kHighlightMessage, 0, 0);
+        break;
+    default: break;
+    }
+}
+
+LRESULT CALLBACK TComboBox::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR self) {
+    auto* box = reinterpret_cast<TComboBox*>(self);
+    if (box->edit_ != edit)
+        return DefSubclassProc(edit, message, wParam, lParam);
+    return box->OnEditMessage(message, wParam, lParam);
+}
+
+LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+        if (OnKeyDown(wParam, lParam))
+            return 0;
+        break;
+    case WM_CHAR: {
+        const auto c = static_cast<wchar_t>(wParam);
+        if (c == L'\b') {
+            Backspace(wParam, lParam);
+            return 0;
+        }
+        if (c == L'\r' || c == L'\n')
+            return 0; // Enter presses no button and types nothing
+        if (c < L' ' || c == 0x7F)
+            break; // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, ...: the field's own
+        if (IsHighSurrogate(c)) {
+            pendingHigh_ = char16_t(c);
+            return 0;
+        }
+        if (IsLowSurrogate(c) && pendingHigh_ != 0) {
+            const char16_t pair[] = {pendingHigh_, char16_t(c)};
+            pendingHigh_ = 0;
+            Type(std::u16string_view(pair, 2));
+            return 0;
+        }
+        pendingHigh_ = 0;
+        const char16_t one = char16_t(c);
+        Type(std::u16string_view(&one, 1));
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+        if (delta == 0 || ListOpen())
+            break;
+        Apply(rules_.Step(Text(), delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
+        return 0;
+    }
+    case kHighlightMessage:
+        if (ListOpen()) {
+            HighlightPosition();
+            Select(edit_, 0, int(GetWindowTextLengthW(edit_)));
+        }
+        return 0;
+    default: break;
+    }
+    return DefSubclassProc(edit_, message, wParam, lParam);
+}
+
+bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
+    const rules::KeyPress press = KeyPressOf(key, lParam, ModifiersHeldNow());
+    if (ListOpen()) {
+        const rules::OpenListKey what = rules::InOpenList(press);
+        switch (what.action) {
+        case rules::OpenListAction::Step: {
+            const int highlighted = int(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+            const rules::Reaction reaction = rules_.StepFrom(highlighted, Text(), what.step);
+            if (reaction.field)
+                SendMessageW(list_, LB_SETCURSEL, WPARAM(ItemIndex()), 0);
+            Apply(reaction, Write::Replace);
+            return true;
+        }
+        case rules::OpenListAction::Close: {
+            const OwnEdit own(editing_);
+            SendMessageW(box_, CB_SHOWDROPDOWN, FALSE, 0);
+            return true;
+        }
+        case rules::OpenListAction::CloseAndFocusNext:
+        case rules::OpenListAction::CloseAndFocusPrevious: {
+            {
+                const OwnEdit own(editing_);
+                SendMessageW(box_, CB_SHOWDROPDOWN, FALSE, 0);
+            }
+            const bool back = what.action == rules::OpenListAction::CloseAndFocusPrevious;
+            SendMessageW(GetParent(box_), WM_NEXTDLGCTL, back ? 1 : 0, FALSE);
+            return true;
+        }
+        case rules::OpenListAction::Text: return false;
+        }
+        return false;
+    }
+    const bool arrow = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+    if (!arrow || press.modifiers.alt)
+        return false; // Alt+Down and Alt+Up open and close the list
+    if (const auto step = rules::StepInClosedBox(press))
+        Apply(rules_.Step(Text(), *step), Write::Replace);
+    return true;
+}
+
+void TComboBox::Type(std::u16string_view typed) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const rules::TypingState before{Text(), int(start), int(end - start), int(start)};
+    Apply(rules_.Type(before, typed), Write::Edit);
+}
+
+void TComboBox::Backspace(WPARAM wParam, LPARAM lParam) {
+    {
+        const OwnEdit own(editing_);
+        DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
+    }
+    Apply(rules_.Backspace(), Write::Edit);
+}
+
+bool TComboBox::ListOpen() const { return SendMessageW(box_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+void TComboBox::HighlightPosition() {
+    int row = ItemIndex();
+    if (row < 0) {
+        const std::u16string text = Text();
+        const auto& items = rules_.Items();
+        const auto equal = std::find_if(items.begin(), items.end(),
+                                        [&](const std::u16string& item) { return rules::EqualIgnoringCase(item, text); });
+        row = equal == items.end() ? -1 : int(equal - items.begin());
+    }
+    SendMessageW(list_, LB_SETCURSEL, WPARAM(row), 0);
+}
+
+void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
+    if (reaction.field) {
+        const OwnEdit own(editing_);
+        const rules::FieldState& field = *reaction.field;
+        if (write == Write::Replace) {
+            if (Text() != field.text)
+                SetWindowTextUtf16(edit_, field.text);
+        } else {
+            const rules::TextEdit edit = rules::EditBetween(Text(), field.text);
+            if (edit.removed > 0 || !edit.inserted.empty()) {
+                Select(edit_, edit.at, edit.removed);
+                SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(edit.inserted).c_str()));
+            }
+        }
+        Select(edit_, field.selectionStart, field.selectionLength);
+    }
+    if (reaction.change && Change)
+        Change();
+}
+
+} // namespace win32

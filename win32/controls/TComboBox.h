@@ -1,0 +1,86 @@
+#pragma once
+// An editable drop-down box (COMBOBOX, CBS_DROPDOWN) that completes typed
+// text against its list and keeps its own list position, ItemIndex, beside
+// the text: the native box with the rules of rules::ComboBoxRules laid over
+// its notifications.
+//
+// The rule it adds to the native box: the Change event and ItemIndex follow
+// the user's gestures only, never the box's own bookkeeping nor the
+// program's texts.
+//   a click on an entry of the open list (CBN_SELENDOK)
+//                     -> Text = the entry, ItemIndex = its position, then Change
+//   Up / Down / PageUp / PageDown or the wheel, the list closed
+//                     -> the entry rules::ArrowStep gives, chosen as above
+//                        (Alt+Down, Alt+Up and F4 open and close the list)
+//   opening the list  -> the whole text selected; the entry at ItemIndex, or
+//                        else the one equal to the text, highlighted
+//   a key in the open list (rules::InOpenList): a step chooses at once and
+//                        the list stays open; Escape, Enter and F4 close it
+//                        and choose nothing more; any other key edits the text
+//   a typed character -> rules::TypeCharacter: completed -> Change only when
+//                        ItemIndex changed; typed as usual -> ItemIndex -1, Change
+//   Backspace         -> the box deletes; ItemIndex -1, Change (also when
+//                        nothing was deleted)
+//   any other edit by the user (Delete, cut, paste, undo, the context menu)
+//                     -> ItemIndex -1, Change; a key that changes nothing: nothing
+//   SetText(another text) -> Text shown, ItemIndex kept, no Change
+//   SetText(the text shown) -> nothing at all
+// The box's text has no length limit. Change is raised plainly; the window
+// binds its handler inside the failure boundary.
+
+#include "rules/combo_box_rules.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+class TComboBox {
+public:
+    TComboBox(HWND parent, int id, const std::vector<std::string>& items);
+    ~TComboBox();
+    TComboBox(const TComboBox&) = delete;
+    TComboBox& operator=(const TComboBox&) = delete;
+
+    HWND Handle() const { return box_; }
+    HWND EditHandle() const { return edit_; }
+    HWND ListHandle() const { return list_; }
+
+    std::u16string Text() const;
+    void SetText(const std::u16string& text);
+    int ItemIndex() const { return rules_.ItemIndex(); }
+
+    // Where it stands and in which font; the open list shows every entry
+    // (up to 30) in rows of itemHeight.
+    void Place(int left, int top, int width, HFONT font, int itemHeight);
+
+    // A notification of the box to its parent (WM_COMMAND's code).
+    void Notified(WORD code);
+
+    std::function<void()> Change;
+
+private:
+    enum class Write { Edit, Replace };
+
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self);
+    LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnKeyDown(WPARAM key, LPARAM lParam);
+    void Type(std::u16string_view typed);
+    void Backspace(WPARAM wParam, LPARAM lParam);
+    void HighlightPosition();
+    bool ListOpen() const;
+    void Apply(const rules::Reaction& reaction, Write write);
+
+    HWND box_ = nullptr;
+    HWND edit_ = nullptr;
+    HWND list_ = nullptr;
+    rules::ComboBoxRules rules_;
+    bool editing_ = false;       // our own edits of the field, not the user's
+    char16_t pendingHigh_ = 0;   // the first half of a character typed in two
+};
+
+} // namespace win32

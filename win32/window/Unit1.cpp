@@ -1,0 +1,418 @@
+#include "win32/window/Unit1.h"
+
+#include "calc/number_text.h"
+#include "rules/form_definition.h"
+#include "rules/utf16.h"
+#include "win32/boxes/greeting_dialog.h"
+#include "win32/boxes/site_visit.h"
+#include "win32/controls/window_text.h"
+#include "win32/window/handler_dispatch.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+// How far one click on a scroll bar's arrow moves the controls.
+constexpr int kScrollLine = 8;
+
+std::size_t RowOf(const char* name) {
+    const auto& rows = rules::Form1Components();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (std::string_view(rows[i].name) == name)
+            return i;
+    throw std::logic_error(std::string("no component ") + name);
+}
+
+HICON MainIcon(HINSTANCE instance, int metric) {
+    const int size = GetSystemMetrics(metric);
+    return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.style = CS_DBLCLKS;
+    form.lpfnWndProc = procedure;
+    // A dialog class: the dialog manager keeps its state here.
+    form.cbWndExtra = DLGWINDOWEXTRA;
+    form.hInstance = instance;
+    form.hIcon = MainIcon(instance, SM_CXICON);
+    form.hIconSm = MainIcon(instance, SM_CXSMICON);
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = kClassName;
+    if (!RegisterClassExW(&form))
+        throw std::runtime_error("Error creating window class");
+    registered = true;
+}
+
+UINT TaskbarCreated() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance) {
+    RegisterFormClass(instance, &TForm1::WindowProc);
+    const rules::FormDefinition& form = rules::Form1Definition();
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, WideFromUtf8(form.caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, form.outerPosition.x,
+                              form.outerPosition.y, form.outerSize.width, form.outerSize.height, nullptr, nullptr,
+                              instance, this);
+    if (!window_)
+        throw std::runtime_error("Error creating window handle");
+    CreateComponents();
+    LayOut();
+    RunHandler([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+bool TForm1::TakeDialogMessage(MSG& message) { return window_ && IsDialogMessageW(window_, &message); }
+
+void TForm1::CreateComponents() {
+    const auto label = [this](const char* name) {
+        const std::size_t row = RowOf(name);
+        auto made = std::make_unique<TLabel>(window_, IdOf(row), rules::Form1Components()[row].wordWrap);
+        SetWindowTextUtf8(made->Handle(), rules::Form1Components()[row].text);
+        return made;
+    };
+    const auto combo = [this](const char* name) {
+        const std::size_t row = RowOf(name);
+        auto made = std::make_unique<TComboBox>(window_, IdOf(row), rules::Form1Components()[row].items);
+        if (!made->Handle())
+            throw std::runtime_error("Error creating window handle");
+        made->SetText(rules::Utf16(rules::Form1Components()[row].text));
+        return made;
+    };
+    const auto edit = [this](const char* name) {
+        const std::size_t row = RowOf(name);
+        auto made = std::make_unique<TEdit>(window_, IdOf(row));
+        made->SetText(rules::Utf16(rules::Form1Components()[row].text));
+        return made;
+    };
+
+    Label1 = label("Label1");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
+    Label4 = label("Label4");
+    Label5 = label("Label5");
+    Label6 = label("Label6");
+    Label7 = label("Label7");
+    Label8 = label("Label8");
+    SpeedButton1 = std::make_unique<TSpeedButton>(window_, IdOf(RowOf("SpeedButton1")));
+    SetWindowTextUtf8(SpeedButton1->Handle(), rules::Form1Component("SpeedButton1").text);
+    ComboBox1 = combo("ComboBox1");
+    ComboBox2 = combo("ComboBox2");
+    ComboBox3 = combo("ComboBox3");
+    ComboBox4 = combo("ComboBox4");
+    Button1 = CreateWindowExW(0, L"BUTTON", WideFromUtf8(rules::Form1Component("Button1").text).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
+                              reinterpret_cast<HMENU>(INT_PTR(IdOf(RowOf("Button1")))), GetModuleHandleW(nullptr),
+                              nullptr);
+    ComboBox5 = combo("ComboBox5");
+    Edit1 = edit("Edit1");
+    ComboBox6 = combo("ComboBox6");
+    Edit2 = edit("Edit2");
+    Timer1 = std::make_unique<TTimer>(window_, rules::kDelayMs);
+    Timer2 = std::make_unique<TTimer>(window_, rules::kDelayMs);
+    for (const rules::ComponentDefinition& row : rules::Form1Components())
+        if (!Component(row.name))
+            throw std::runtime_error("Error creating window handle");
+
+    // The order the dialog manager walks and screen readers read: each box
+    // right after the label that names it, the tab stops in their tab order,
+    // the site button last.
+    std::vector<HWND> order;
+    for (const rules::ComponentDefinition* stop : rules::Form1TabOrder()) {
+        for (const rules::CaptionDefinition& caption : rules::Form1Captions())
+            if (std::string_view(caption.box) == stop->name)
+                order.push_back(Component(caption.label));
+        order.push_back(Component(stop->name));
+    }
+    order.push_back(SpeedButton1->Handle());
+    HWND after = HWND_TOP;
+    for (HWND control : order) {
+        SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = control;
+    }
+
+    ComboBox4->Change = [this] { RunHandler([this] { ComboBox4Change(ComboBox4.get()); }); };
+    ComboBox6->Change = [this] { RunHandler([this] { ComboBox6Change(ComboBox6.get()); }); };
+    SpeedButton1->Click = [this] { RunHandler([this] { SpeedButton1Click(SpeedButton1.get()); }); };
+
+    hints_ = std::make_unique<Hints>(window_);
+    for (const rules::ComponentDefinition& row : rules::Form1Components())
+        hints_->Add(Component(row.name), row.hint);
+}
+
+HWND TForm1::Component(const char* name) const { return GetDlgItem(window_, IdOf(RowOf(name))); }
+
+void TForm1::LayOut() {
+    fonts_ = std::make_unique<WindowFonts>(DensityOf(window_));
+    const rules::DensityScale& scale = fonts_->Scale();
+    std::vector<rules::Rect> bounds;
+    for (const rules::ComponentDefinition& row : rules::Form1Components()) {
+        const rules::Rect at = scale.Bounds(row.bounds);
+        bounds.push_back(row.bounds);
+        HWND control = Component(row.name);
+        const HFONT font = fonts_->Of(row.font);
+        const int left = at.left - scrolled_.x;
+        const int top = at.top - scrolled_.y;
+        if (row.kind == rules::ControlKind::ComboBox) {
+            for (TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
+                                   ComboBox6.get()})
+                if (box->Handle() == control)
+                    box->Place(left, top, at.width, font, fonts_->TextHeight());
+            continue;
+        }
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        MoveWindow(control, left, top, at.width, at.height, TRUE);
+    }
+    if (scale.Scales())
+        for (TLabel* label : {Label1.get(), Label2.get(), Label3.get(), Label4.get(), Label5.get(), Label6.get(),
+                              Label7.get(), Label8.get()})
+            label->SizeToCaption(fonts_->Of(rules::FontKind::Label));
+    extent_ = scale.Extent(bounds);
+    FitScrollBars();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The scroll bars show where the client area is smaller than what the
+// controls cover; a bar that goes takes its scrolling with it.
+void TForm1::FitScrollBars() {
+    static bool fitting = false;
+    if (fitting)
+        return;
+    fitting = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        for (const int bar : {SB_HORZ, SB_VERT}) {
+            const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
+            const int page = bar == SB_HORZ ? client.right : client.bottom;
+            LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+            const int most = std::max(0, extent - page);
+            if (position > most) {
+                const int back = position - most;
+                position = most;
+                ScrollWindowEx(window_, bar == SB_HORZ ? back : 0, bar == SB_VERT ? back : 0, nullptr, nullptr,
+                               nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+            }
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            info.nMin = 0;
+            info.nMax = extent - 1;
+            info.nPage = UINT(std::max(0, page));
+            info.nPos = int(position);
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+    }
+    fitting = false;
+}
+
+void TForm1::Scroll(int bar, WORD request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int most = std::max(0, info.nMax + 1 - int(info.nPage));
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP: position -= kScrollLine; break;
+    case SB_LINEDOWN: position += kScrollLine; break;
+    case SB_PAGEUP: position -= int(info.nPage); break;
+    case SB_PAGEDOWN: position += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = 0; break;
+    case SB_BOTTOM: position = most; break;
+    default: return;
+    }
+    position = std::clamp(position, 0, most);
+    LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+    const int delta = position - int(scrolled);
+    if (delta == 0)
+        return;
+    scrolled = position;
+    ScrollWindowEx(window_, bar == SB_HORZ ? -delta : 0, bar == SB_VERT ? -delta : 0, nullptr, nullptr, nullptr,
+                   nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window_, bar, &info, TRUE);
+}
+
+HBRUSH TForm1::FieldColour(HWND control, HDC dc) const {
+    for (const TComboBox* box : {ComboBox4.get(), ComboBox6.get()}) {
+        if (box && (control == box->EditHandle() || control == box->ListHandle() || control == box->Handle())) {
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            return GetSysColorBrush(COLOR_BTNFACE);
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::OnCommand(WORD id, WORD code) {
+    HWND control = GetDlgItem(window_, id);
+    if (control == Button1 && code == BN_CLICKED) {
+        RunHandler([this] { Button1Click(&Button1); });
+        return;
+    }
+    for (TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
+                           ComboBox6.get()})
+        if (box && box->Handle() == control)
+            box->Notified(code);
+}
+
+void TForm1::Close() {
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+    DestroyWindow(window_);
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefDlgProcW(window, message, wParam, lParam);
+    return form->OnMessage(message, wParam, lParam);
+}
+
+LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND self = window_;
+    switch (message) {
+    case WM_COMMAND:
+        // IDOK and IDCANCEL are the dialog manager's Enter and Escape, which
+        // press nothing here.
+        if (lParam != 0)
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (Timer1 && Timer1->Expired(wParam))
+            RunHandler([this] { Timer1Timer(Timer1.get()); });
+        else if (Timer2 && Timer2->Expired(wParam))
+            RunHandler([this] { Timer2Timer(Timer2.get()); });
+        return 0;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (SpeedButton1 && item.hwndItem == SpeedButton1->Handle() && fonts_) {
+            SpeedButton1->Draw(item, fonts_->Of(rules::FontKind::SiteButton));
+            return TRUE;
+        }
+        break;
+    }
+    case WM_SETCURSOR: {
+        const auto over = reinterpret_cast<HWND>(wParam);
+        if (LOWORD(lParam) == HTCLIENT && (over == Button1 || (SpeedButton1 && over == SpeedButton1->Handle()))) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        if (const HBRUSH brush = FieldColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_SIZE:
+        FitScrollBars();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam == 0) {
+            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        LayOut();
+        return 0;
+    case WM_SETTINGCHANGE:
+        calc::ReadDecimalMark();
+        break;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        break;
+    case WM_NCDESTROY:
+        window_ = nullptr;
+        SetWindowLongPtrW(self, GWLP_USERDATA, 0);
+        break;
+    default:
+        if (message == TaskbarCreated() && message != 0)
+            calc::ReadDecimalMark();
+        break;
+    }
+    return DefDlgProcW(self, message, wParam, lParam);
+}
+
+void TForm1::Button1Click(void* /*Sender*/) { rules::Button1Click(*this); }
+void TForm1::ComboBox6Change(void* /*Sender*/) { rules::ComboBox6Change(*this); }
+void TForm1::Timer1Timer(void* /*Sender*/) { rules::Timer1Timer(*this); }
+void TForm1::FormCreate(void* /*Sender*/) { rules::FormCreate(*this); }
+void TForm1::ComboBox4Change(void* /*Sender*/) { rules::ComboBox4Change(*this); }
+void TForm1::SpeedButton1Click(void* /*Sender*/) { rules::SpeedButton1Click(*this); }
+void TForm1::Timer2Timer(void* /*Sender*/) { rules::Timer2Timer(*this); }
+
+TComboBox* TForm1::Combo(rules::Control control) const {
+    switch (control) {
+    case rules::Control::ComboBox1: return ComboBox1.get();
+    case rules::Control::ComboBox2: return ComboBox2.get();
+    case rules::Control::ComboBox3: return ComboBox3.get();
+    case rules::Control::ComboBox4: return ComboBox4.get();
+    case rules::Control::ComboBox5: return ComboBox5.get();
+    case rules::Control::ComboBox6: return ComboBox6.get();
+    default: return nullptr;
+    }
+}
+
+std::string TForm1::Text(rules::Control control) const {
+    if (const TComboBox* box = Combo(control))
+        return rules::Utf8(box->Text());
+    return rules::Utf8((control == rules::Control::Edit1 ? Edit1 : Edit2)->Text());
+}
+
+void TForm1::SetText(rules::Control control, const std::string& text) {
+    if (TComboBox* box = Combo(control))
+        box->SetText(rules::Utf16(text));
+    else
+        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(rules::Utf16(text));
+}
+
+int TForm1::ItemIndex(rules::Control control) const {
+    const TComboBox* box = Combo(control);
+    return box ? box->ItemIndex() : -1;
+}
+
+void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
+    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
+}
+
+void TForm1::ShowGreeting() { win32::ShowGreeting(window_); }
+
+void TForm1::OpenAddress(const char* address) { OpenSiteAddress(window_, address); }
+
+} // namespace win32

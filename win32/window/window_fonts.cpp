@@ -1,0 +1,58 @@
+#include "win32/window/window_fonts.h"
+
+namespace win32 {
+
+namespace {
+
+HFONT MakeFont(int pixelHeight, bool bold) {
+    // "MS Sans Serif" with the default character set; the system's font
+    // mapper takes its nearest where the face itself is missing.
+    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       L"MS Sans Serif");
+}
+
+} // namespace
+
+SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
+    SIZE size{};
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text, length, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+WindowFonts::WindowFonts(int density) : density_(density) {
+    using rules::FontKind;
+    const rules::FontDefinition window = rules::FontOf(FontKind::Window);
+    fonts_[int(FontKind::Window)] = MakeFont(rules::WindowFontHeight(window.pixelHeight, density), window.bold);
+    textHeight_ = int(TextExtent(fonts_[int(FontKind::Window)], L"0", 1).cy);
+    scale_ = rules::DensityScale(textHeight_, density);
+    for (const FontKind kind : {FontKind::Label, FontKind::BoldWindow, FontKind::SiteButton}) {
+        const rules::FontDefinition own = rules::FontOf(kind);
+        fonts_[int(kind)] = MakeFont(scale_.OwnFontHeight(own.pixelHeight), own.bold);
+    }
+}
+
+WindowFonts::~WindowFonts() {
+    for (HFONT font : fonts_)
+        if (font)
+            DeleteObject(font);
+}
+
+int DensityOf(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto forWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (forWindow && window)
+        if (const UINT dpi = forWindow(window))
+            return int(dpi);
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : rules::kDesignDensity;
+}
+
+} // namespace win32
