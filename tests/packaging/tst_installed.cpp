@@ -173,8 +173,10 @@ void TestInstalled::icon_data() {
         QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(size))) << size;
 }
 
-// No blur: every pixel is one of the picture's own colours, all opaque; at a
-// whole multiple of 32 each pixel of MAINICON is a square of one colour.
+// No blur: every pixel is one of the picture's own colours, all opaque, the
+// colour of the picture's pixel under its centre: at a whole multiple of 32
+// each pixel of MAINICON a square of one colour, at other sizes some rows and
+// columns wider than others.
 void TestInstalled::icon() {
     QFETCH(int, size);
     const QImage source = Source();
@@ -193,8 +195,8 @@ void TestInstalled::icon() {
             const QRgb pixel = icon.pixel(x, y);
             QCOMPARE(qAlpha(pixel), 255);
             QVERIFY2(colours.contains(pixel), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            if (size % 32 == 0)
-                QCOMPARE(pixel, source.pixel(x * 32 / size, y * 32 / size));
+            const QPoint centre(int((x + 0.5) * 32.0 / size), int((y + 0.5) * 32.0 / size));
+            QVERIFY2(pixel == source.pixel(centre), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
 }
 
