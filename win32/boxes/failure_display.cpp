@@ -2,6 +2,7 @@
 
 #include "rules/failure_text.h"
 #include "rules/form_definition.h"
+#include "win32/boxes/box_copy_keys.h"
 #include "win32/boxes/modal_scope.h"
 #include "win32/controls/window_text.h"
 
@@ -22,6 +23,7 @@ void ShowFailure(const std::exception& failure) noexcept {
         const std::wstring text = WideFromUtf8(rules::FailureText(rules::FailureMessage(failure)));
         const std::wstring caption = WideFromUtf8(rules::kApplicationTitle);
         const ModalScope scope;
+        const BoxCopyKeys copying(BoxCopyKeys::kMessageBoxText);
         MessageBoxW(owner && IsWindow(owner) ? owner : nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // There is nothing left to show a failure of the display itself with.

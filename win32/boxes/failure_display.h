@@ -2,8 +2,8 @@
 // The one display of failures on Win32: the system's message box
 // (MessageBoxW, flags MB_OK | MB_ICONERROR, 0x10), owned by the program's
 // window, captioned with the application title, its text the failure's
-// message with the period of rules::FailureText. Ctrl+C in it copies it as
-// the system's boxes copy themselves.
+// message with the period of rules::FailureText. Ctrl+C and Ctrl+Insert in it
+// copy it (BoxCopyKeys).
 //
 // While it is up the message loop keeps running (a delay that expires
 // meanwhile does its work, and a failure there stacks a second box on this

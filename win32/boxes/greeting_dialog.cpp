@@ -1,17 +1,12 @@
 #include "win32/boxes/greeting_dialog.h"
 
-#include "rules/box_copy.h"
 #include "rules/form_definition.h"
 #include "rules/greeting_layout.h"
-#include "win32/boxes/clipboard_text.h"
+#include "win32/boxes/box_copy_keys.h"
 #include "win32/boxes/modal_scope.h"
-#include "win32/controls/key_press.h"
 #include "win32/controls/window_text.h"
 #include "win32/window/window_fonts.h"
 
-#include <commctrl.h>
-
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -20,7 +15,6 @@ namespace win32 {
 namespace {
 
 constexpr int kTextId = 100;
-constexpr UINT_PTR kCopySubclass = 1;
 
 struct Greeting {
     HWND mainWindow;
@@ -70,22 +64,6 @@ HFONT MessageFont(HWND window) {
     const BOOL read = forDpi ? forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(DensityOf(window)))
                              : SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     return read ? CreateFontIndirectW(&metrics.lfMessageFont) : nullptr;
-}
-
-void CopyGreeting(HWND dialog) {
-    const std::string copied = rules::BoxCopyText(WindowTextUtf8(dialog), WindowTextUtf8(GetDlgItem(dialog, kTextId)),
-                                                  {WindowTextUtf8(GetDlgItem(dialog, IDOK))});
-    PutTextOnClipboard(dialog, copied);
-}
-
-LRESULT CALLBACK CopyKeys(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_KEYDOWN && rules::IsCopyKey(KeyPressOf(wParam, lParam, ModifiersHeldNow()))) {
-        CopyGreeting(GetParent(control));
-        return 0;
-    }
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(control, &CopyKeys, kCopySubclass);
-    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 void LayOut(HWND dialog, const Greeting& greeting) {
@@ -140,7 +118,6 @@ INT_PTR CALLBACK GreetingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         SetWindowTextUtf8(GetDlgItem(dialog, kTextId), rules::kGreetingText);
         SetWindowTextUtf8(GetDlgItem(dialog, IDOK), rules::kGreetingButton);
         LayOut(dialog, greeting);
-        SetWindowSubclass(GetDlgItem(dialog, IDOK), &CopyKeys, kCopySubclass, 0);
         return TRUE; // the focus on OK
     }
     case WM_COMMAND:
@@ -162,6 +139,7 @@ void ShowGreeting(HWND mainWindow) {
     INT_PTR shown = -1;
     {
         const ModalScope scope;
+        const BoxCopyKeys copying(kTextId);
         shown = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialog.data()),
                                         mainWindow, &GreetingProc, reinterpret_cast<LPARAM>(&greeting));
     }

@@ -29,7 +29,10 @@ WindowFonts::WindowFonts(int density) : density_(density) {
     const rules::FontDefinition window = rules::FontOf(FontKind::Window);
     fonts_[int(FontKind::Window)] = MakeFont(rules::WindowFontHeight(window.pixelHeight, density), window.bold);
     textHeight_ = int(TextExtent(fonts_[int(FontKind::Window)], L"0", 1).cy);
-    scale_ = rules::DensityScale(textHeight_, density);
+    // At the density the window is given for, nothing is scaled, whatever
+    // face the font mapper found for "MS Sans Serif".
+    if (density != rules::kDesignDensity)
+        scale_ = rules::DensityScale(textHeight_, density);
     for (const FontKind kind : {FontKind::Label, FontKind::BoldWindow, FontKind::SiteButton}) {
         const rules::FontDefinition own = rules::FontOf(kind);
         fonts_[int(kind)] = MakeFont(scale_.OwnFontHeight(own.pixelHeight), own.bold);

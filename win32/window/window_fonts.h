@@ -3,7 +3,8 @@
 // window is built at (rules::DensityScale): the window font's height scaled
 // by density / 96, the digit "0" measured in it, and the fonts of the
 // controls' own scaled by that measure.
-//   96 dpi, "0" of the window font 13 px high -> every font as given, no scale
+//   96 dpi -> every font as given, no scale (also where the face found for
+//             "MS Sans Serif" has a "0" of another height)
 //   120 dpi -> the window font 14 px; "0" measured, say 16 px: the labels'
 //              font 17 px, the bold fonts 15 px, the controls' edges x 16/13
 
@@ -24,7 +25,8 @@ public:
     HFONT Of(rules::FontKind kind) const { return fonts_[int(kind)]; }
     const rules::DensityScale& Scale() const { return scale_; }
     int Density() const { return density_; }
-    // The height of "0" in the window font, as measured.
+    // The height of "0" in the window font, as measured: the height of a row
+    // of the open lists.
     int TextHeight() const { return textHeight_; }
 
 private:
