@@ -1,0 +1,35 @@
+#pragma once
+// Test help: a user's keys and clicks into the Win32 window, as real input
+// (SendInput) that the system turns into the window's messages, and the
+// window's messages handled until what they do is seen.
+//
+//   Press(VK_TAB), Press(VK_TAB, {VK_SHIFT})  -> the key, with modifiers held
+//   Type(u"4,5")                              -> each character as the key that
+//                                                types it on the keyboard layout
+//   Click(control), Click(control, point)     -> the left button pressed and
+//                                                released over the control
+//   Pump()                                    -> every message waiting handled
+//   PumpUntil(seen)                           -> messages handled until seen()
+//                                                holds; false after 20 s (a
+//                                                guard against a hang only)
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+namespace test {
+
+void Press(WORD key, std::initializer_list<WORD> held = {});
+void Type(std::u16string_view text);
+void Click(HWND control);
+void Click(HWND control, POINT at);
+void MoveTo(HWND control, POINT at);
+void MouseDown(HWND control, POINT at);
+void MouseUp(HWND control, POINT at);
+
+void Pump();
+bool PumpUntil(const std::function<bool()>& seen);
+
+} // namespace test

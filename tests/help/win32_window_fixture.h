@@ -1,0 +1,52 @@
+#pragma once
+// Test help: the Win32 window Form1 of one test, made, shown and put away
+// the one way every Win32 window suite needs, on a test clock of its own.
+//
+//   Win32WindowFixture fixture;       -> DecimalMark '.', the test clock, then
+//                                        the window built (FormCreate reads the
+//                                        mark), shown, active, its first tab
+//                                        stop focused
+//   Win32WindowFixture fixture(',');  -> the same under a comma
+//   fixture.Form()                    -> that window
+//   fixture.Pass(ms)                  -> the delays' time moves on (Win32TestClock)
+//   fixture.Clock()                   -> the clock, to refuse timers
+//   fixture.Control(name)             -> a component's child window
+//   fixture.Text(name)                -> its text, read through its window
+//                                        (WM_GETTEXT)
+//   the fixture going out of scope    -> the window gone and its delays with
+//                                        it; DecimalMark and CosAlpha as they
+//                                        were before
+
+#include "decimal_mark_scope.h"
+#include "win32/window/Unit1.h"
+#include "win32_test_clock.h"
+
+#include <memory>
+#include <string>
+
+namespace test {
+
+class Win32WindowFixture {
+public:
+    explicit Win32WindowFixture(char mark = '.');
+    ~Win32WindowFixture();
+    Win32WindowFixture(const Win32WindowFixture&) = delete;
+    Win32WindowFixture& operator=(const Win32WindowFixture&) = delete;
+
+    win32::TForm1& Form() { return *form_; }
+    HWND Handle() const { return form_->Handle(); }
+    Win32TestClock& Clock() { return clock_; }
+    void Pass(std::int64_t ms) { clock_.Pass(ms); }
+    bool Active() const;
+
+    HWND Control(const char* name) const { return form_->Component(name); }
+    std::string Text(const char* name) const;
+
+private:
+    DecimalMarkScope mark_;
+    double cosAlpha_;
+    Win32TestClock clock_;
+    std::unique_ptr<win32::TForm1> form_;
+};
+
+} // namespace test
