@@ -1,0 +1,178 @@
+// Every failure of the Win32 window shown in the system's message box: its
+// caption, text with its period, error icon and one OK button; the window
+// disabled while it is up and usable again afterwards, whatever closed it;
+// what the handler did before the failure stays; delays fire beneath it.
+
+#include "calc/batten_weight.h"
+#include "row_names.h"
+#include "rules/utf16.h"
+#include "win32/boxes/failure_display.h"
+#include "win32_boxes.h"
+#include "win32_input.h"
+#include "win32_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Types over the whole text of a box, focused by the keyboard.
+void TypeOver(test::Win32WindowFixture& fixture, const char* name, const char* text) {
+    HWND control = fixture.Control(name);
+    while (!IsChild(control, GetFocus()) && GetFocus() != control)
+        test::Press(VK_TAB);
+    test::Press('A', {VK_CONTROL});
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    if (*text == '\0')
+        test::Press(VK_DELETE);
+    else
+        test::Type(rules::Utf16(text));
+}
+
+struct EntryRow : test::Tagged {
+    const char* box;
+    const char* text;
+    const char* shown;
+};
+
+const EntryRow kEntryRows[] = {
+    {{"empty hб"}, "ComboBox1", "", "'' is not a valid floating point value."},
+    {{"hб abc"}, "ComboBox1", "abc", "'abc' is not a valid floating point value."},
+    {{"Sб 0"}, "ComboBox5", "0", "Floating point division by zero."},
+    {{"p 1e309"}, "ComboBox3", "1e309", "Floating point overflow."},
+    {{"load factor 1,2 under a point"}, "ComboBox4", "1,2",
+     "'1,2' is not a valid floating point value."},
+};
+
+class EntryFailureTest : public testing::TestWithParam<EntryRow> {};
+
+TEST_P(EntryFailureTest, OneBoxThenTheWindowAgain) {
+    const EntryRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    TypeOver(fixture, row.box, row.text);
+    std::vector<test::Win32BoxSeen> seen;
+    const test::BoxWatch watch([&](HWND box) { seen.push_back(test::Look(box, fixture.Handle())); },
+                               [](HWND box) { test::Answer(box, test::Win32Answer::OkClick); });
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return !seen.empty() && IsWindowEnabled(fixture.Handle()); }));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Вес обрешетки");
+    EXPECT_EQ(seen[0].text, row.shown);
+    EXPECT_TRUE(seen[0].errorIcon);
+    EXPECT_EQ(seen[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(seen[0].mainEnabled);
+    EXPECT_EQ(fixture.Text("Edit1"), "0");
+    fixture.Pass(500);
+    EXPECT_EQ(fixture.Text("Edit2"), "0"); // no delay was armed
+    EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == fixture.Handle(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EntryFailureTest, testing::ValuesIn(kEntryRows), test::RowName);
+
+struct AnswerRow : test::Tagged {
+    test::Win32Answer how;
+};
+
+class AnswerTest : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(AnswerTest, EveryWayClosesTheBoxAndGivesTheWindowBack) {
+    test::Win32WindowFixture fixture;
+    TypeOver(fixture, "ComboBox1", "abc");
+    int shown = 0;
+    const test::BoxWatch watch([&](HWND) { ++shown; }, [&](HWND box) { test::Answer(box, GetParam().how); });
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return shown == 1 && IsWindowEnabled(fixture.Handle()); }));
+    EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == fixture.Handle(); }));
+    // Usable at once: the next press computes.
+    TypeOver(fixture, "ComboBox1", "32");
+    test::Click(fixture.Control("Button1"));
+    EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
+    EXPECT_EQ(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnswerTest,
+                         testing::Values(AnswerRow{{"OK clicked"}, test::Win32Answer::OkClick},
+                                         AnswerRow{{"Enter"}, test::Win32Answer::Enter},
+                                         AnswerRow{{"Escape"}, test::Win32Answer::Escape},
+                                         AnswerRow{{"close box"}, test::Win32Answer::CloseBox}),
+                         test::RowName);
+
+// A bad entry pressed under a running delay: the box shows, and while it is
+// up g is recomputed from the text Edit1 still holds.
+TEST(DelayUnderBoxTest, GIsRecomputedWhileTheBoxIsUp) {
+    test::Win32WindowFixture fixture;
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
+    fixture.Pass(500);
+    TypeOver(fixture, "ComboBox6", "45"); // arms Timer1 again
+    TypeOver(fixture, "ComboBox1", "abc");
+    std::string underBox;
+    const test::BoxWatch watch({}, [&](HWND box) {
+        fixture.Pass(500);
+        underBox = fixture.Text("Edit2");
+        test::Answer(box, test::Win32Answer::Enter);
+    });
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return !underBox.empty() && IsWindowEnabled(fixture.Handle()); }));
+    EXPECT_EQ(underBox, "7.1"); // 5.0 / 0.707
+}
+
+// A text in Edit1 that is no number, then an angle: one box, 500 ms later,
+// and none after it until the delay is armed again.
+TEST(Timer1FailureTest, OneBoxForOneArming) {
+    test::Win32WindowFixture fixture;
+    TypeOver(fixture, "Edit1", "abc");
+    test::BoxCloser closer;
+    TypeOver(fixture, "ComboBox6", "45");
+    fixture.Pass(499);
+    EXPECT_TRUE(closer.Seen().empty());
+    fixture.Pass(1);
+    ASSERT_TRUE(test::PumpUntil([&] { return closer.Seen().size() == 1 && IsWindowEnabled(fixture.Handle()); }));
+    EXPECT_EQ(closer.Seen()[0].text, "'abc' is not a valid floating point value.");
+    fixture.Pass(2000);
+    test::Pump();
+    EXPECT_EQ(closer.Seen().size(), 1u);
+    EXPECT_EQ(fixture.Text("Edit2"), "0");
+}
+
+// No timer to be had: "Расчет" shows g1 and the failure, and g never comes.
+TEST(RefusedTimerTest, G1ShownAndTheFailureReported) {
+    test::Win32WindowFixture fixture;
+    fixture.Clock().Refuse(true);
+    test::BoxCloser closer;
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return closer.Seen().size() == 1 && IsWindowEnabled(fixture.Handle()); }));
+    EXPECT_EQ(closer.Seen()[0].text, "Not enough timers available.");
+    EXPECT_EQ(fixture.Text("Edit1"), "5.0");
+    fixture.Clock().Refuse(false);
+    fixture.Pass(1000);
+    EXPECT_EQ(fixture.Text("Edit2"), "0");
+}
+
+// Ctrl+C in the box copies it, as the system's boxes copy themselves.
+TEST(CopyTest, CtrlCCopiesTheBox) {
+    test::Win32WindowFixture fixture;
+    TypeOver(fixture, "ComboBox1", "abc");
+    std::wstring copied;
+    const test::BoxWatch watch({}, [&](HWND box) {
+        SetForegroundWindow(box);
+        test::Press('C', {VK_CONTROL});
+        if (OpenClipboard(nullptr)) {
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                copied = static_cast<const wchar_t*>(GlobalLock(data));
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+        }
+        test::Answer(box, test::Win32Answer::Enter);
+    });
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return !copied.empty() && IsWindowEnabled(fixture.Handle()); }));
+    const std::wstring divider = L"---------------------------\r\n";
+    EXPECT_EQ(copied, divider + L"Вес обрешетки\r\n" + divider + L"'abc' is not a valid floating point value.\r\n" +
+                          divider + L"OK   \r\n" + divider);
+}
+
+} // namespace
