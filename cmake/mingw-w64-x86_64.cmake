@@ -9,6 +9,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(BW_MINGW_TRIPLET x86_64-w64-mingw32)
 set(CMAKE_CXX_COMPILER ${BW_MINGW_TRIPLET}-g++-win32)
+# C for the parts built from others' sources (GoogleTest), windres for the
+# resources (icon, manifest) of the Win32 programs.
+set(CMAKE_C_COMPILER ${BW_MINGW_TRIPLET}-gcc-win32)
+set(CMAKE_RC_COMPILER ${BW_MINGW_TRIPLET}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${BW_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
