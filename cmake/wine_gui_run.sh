@@ -5,6 +5,9 @@
 # console programs, which need no display).
 #
 #   cmake/wine_gui_run.sh build-windows/tests/win32/tst_window.exe [ARG...]
+#   cmake/wine_gui_run.sh --host COMMAND [ARG...]   # a host command instead,
+#       with WINEPREFIX and DISPLAY set and no server started: it runs wine
+#       itself, as often as it needs (scripts/windows_install_check.sh)
 #   cmake/wine_gui_run.sh --template    # only makes the template prefix
 #
 # Each run gets:
@@ -92,7 +95,8 @@ make_template
 if [ "${1:-}" = --template ]; then
     exit 0
 fi
-[ $# -gt 0 ] || { echo "usage: wine_gui_run.sh PROGRAM [ARG...] | --template" >&2; exit 2; }
+usage="usage: wine_gui_run.sh PROGRAM [ARG...] | --host COMMAND [ARG...] | --template"
+[ $# -gt 0 ] && { [ "$1" != --host ] || [ $# -gt 1 ]; } || { echo "$usage" >&2; exit 2; }
 
 # Inside the private display (see the end): the private prefix and server.
 if [ "${BW_WINE_GUI_INSIDE:-}" = 1 ]; then
@@ -117,9 +121,14 @@ if [ "${BW_WINE_GUI_INSIDE:-}" = 1 ]; then
     done
     rm -rf "$WINEPREFIX/drive_c/users"
     cp -a "$template/drive_c/users" "$WINEPREFIX/drive_c/"
-    wineserver -p
     status=0
-    wine "$@" || status=$?
+    if [ "$1" = --host ]; then
+        shift
+        "$@" || status=$?
+    else
+        wineserver -p
+        wine "$@" || status=$?
+    fi
     exit "$status"
 fi
 
