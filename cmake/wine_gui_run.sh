@@ -112,15 +112,23 @@ if [ "${BW_WINE_GUI_INSIDE:-}" = 1 ]; then
     trap 'exit 143' TERM
     trap 'exit 130' INT
     mkdir "$WINEPREFIX"
+    # Under a shared lock: no run remakes the template while it is copied.
+    exec 9<"$templates/lock"
+    flock -s 9
     # Hard links where the template is on the same file system, else a copy.
     cp -al "$template/." "$WINEPREFIX/" 2>/dev/null || { rm -rf "$WINEPREFIX"; cp -a --reflink=auto "$template" "$WINEPREFIX"; }
-    # What a run writes: the registry, rewritten by the server, and the user's
-    # folders. Nothing else of the template is written while programs run.
-    for reg in "$template"/*.reg; do
-        cp --remove-destination "$reg" "$WINEPREFIX/"
+    # Copied, not linked, so that writing them leaves the template as it is:
+    # the registry, which the server rewrites, the user's folders and the
+    # profile files of C:\windows. Programs write nothing else of a prefix
+    # unless they install into it (an installer per machine would need its
+    # folders copied too).
+    for file in "$template"/*.reg "$template"/drive_c/windows/*.ini; do
+        cp --remove-destination "$file" "$WINEPREFIX/${file#"$template"/}"
     done
     rm -rf "$WINEPREFIX/drive_c/users"
     cp -a "$template/drive_c/users" "$WINEPREFIX/drive_c/"
+    flock -u 9
+    exec 9<&-
     status=0
     if [ "$1" = --host ]; then
         shift
