@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64
+bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip
 
 # One wine server and its services for all the runs. Started by each test
 # instead, they would hold the test's output open for the server's three
