@@ -4,9 +4,11 @@
 // to ten thousand, and the few bits of a quotient that a rounding needs.
 //
 //   FromDecimal("12345678901234567890123") -> that number
+//   x.MultiplyBy(y)                        -> x · y
 //   x.MultiplyByPower(5, 3)                -> x · 125
 //   x.ShiftLeft(k)                         -> x · 2^k
-//   DivideSmall(a, b), a < b · 2^128       -> floor(a / b); a becomes a mod b
+//   DivideSmall(a, b), b not 0, a < b · 2^128
+//                                          -> floor(a / b); a becomes a mod b
 
 #include "calc/soft_extended.h"
 
@@ -23,6 +25,7 @@ public:
     static BigUnsigned FromDecimal(std::string_view digits);
 
     void MultiplyBy(std::uint32_t factor);
+    void MultiplyBy(const BigUnsigned& factor);
     void MultiplyByPower(std::uint32_t base, long exponent);
     void ShiftLeft(long bits);
     long BitLength() const;
@@ -35,8 +38,10 @@ public:
     static Uint128 DivideSmall(BigUnsigned& dividend, const BigUnsigned& divisor);
 
 private:
-    void Subtract(const BigUnsigned& smaller);
-    void HalveExactly();
+    // this − factor · b · 2^(32 · limbs), which must not be negative.
+    void SubtractMultiple(const BigUnsigned& b, std::uint64_t factor, std::size_t limbs);
+    // a against b · 2^(32 · limbs): -1, 0 or 1.
+    static int CompareShifted(const BigUnsigned& a, const BigUnsigned& b, std::size_t limbs);
     void Trim();
 
     std::vector<std::uint32_t> limbs_; // least significant first, no zero on top

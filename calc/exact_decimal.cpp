@@ -20,6 +20,37 @@ constexpr long kQuotientBits = 100;
 // floor(a / b) for b > 0.
 long long FloorDivide(long long a, long long b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
 
+// m · 5^j · 2^twos rounded to a whole number, to nearest, ties to even; it
+// must lie below 2^127.
+Uint128 RoundedQuotient(std::uint64_t m, long j, long twos) {
+    BigUnsigned numerator(m);
+    if (j >= 0 && twos < 0) {
+        // A power of two below: a shift, whose last bit is the half.
+        numerator.MultiplyByPower(5, j);
+        bool below = false;
+        const Uint128 doubled = numerator.ShiftedRight(-twos - 1, below);
+        Uint128 q = doubled >> 1;
+        if ((doubled & 1) != 0 && (below || (q & 1) != 0))
+            ++q;
+        return q;
+    }
+    BigUnsigned denominator(1);
+    if (j >= 0)
+        numerator.MultiplyByPower(5, j);
+    else
+        denominator.MultiplyByPower(5, -j);
+    if (twos >= 0)
+        numerator.ShiftLeft(twos);
+    else
+        denominator.ShiftLeft(-twos);
+    Uint128 q = BigUnsigned::DivideSmall(numerator, denominator);
+    numerator.ShiftLeft(1); // twice the remainder, against the divisor
+    const int half = BigUnsigned::Compare(numerator, denominator);
+    if (half > 0 || (half == 0 && (q & 1) != 0))
+        ++q;
+    return q;
+}
+
 } // namespace
 
 template <>
@@ -37,13 +68,17 @@ SoftExtended NearestToDecimal<SoftExtended>(std::string_view digits, long long p
         const Uint128 top = n.ShiftedRight(shift, lost);
         return SoftExtended::Nearest(false, top, shift, lost);
     }
+    // n / 10^k = n / (5^k · 2^k), k = -power, scaled by 2^scale to a
+    // quotient of about a hundred bits: the 2^k comes off the scaling, which
+    // keeps both operands of the division k bits shorter.
+    const auto k = static_cast<long>(-power);
     BigUnsigned d(1);
-    d.MultiplyByPower(10, static_cast<long>(-power));
-    const long scale = kQuotientBits - (n.BitLength() - d.BitLength());
-    if (scale >= 0)
-        n.ShiftLeft(scale);
+    d.MultiplyByPower(5, k);
+    const long scale = kQuotientBits - (n.BitLength() - (d.BitLength() + k));
+    if (scale >= k)
+        n.ShiftLeft(scale - k);
     else
-        d.ShiftLeft(-scale);
+        d.ShiftLeft(k - scale);
     const Uint128 q = BigUnsigned::DivideSmall(n, d);
     return SoftExtended::Nearest(false, q, -scale, !n.IsZero());
 }
@@ -57,22 +92,8 @@ Digits EighteenDigitsOf(SoftExtended magnitude) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         // q = x · 10^(17 - exponent) = m · 2^(e + j) · 5^j, j = 17 - exponent.
         const long j = static_cast<long>(17 - exponent);
-        BigUnsigned numerator(parts.significand);
-        BigUnsigned denominator(1);
-        if (j >= 0)
-            numerator.MultiplyByPower(5, j);
-        else
-            denominator.MultiplyByPower(5, -j);
         const long twos = parts.exponent + j;
-        if (twos >= 0)
-            numerator.ShiftLeft(twos);
-        else
-            denominator.ShiftLeft(-twos);
-        Uint128 q = BigUnsigned::DivideSmall(numerator, denominator);
-        numerator.ShiftLeft(1); // twice the remainder, against the divisor
-        const int half = BigUnsigned::Compare(numerator, denominator);
-        if (half > 0 || (half == 0 && (q & 1) != 0))
-            ++q;
+        Uint128 q = RoundedQuotient(parts.significand, j, twos);
         if (q >= kHigh) {
             ++exponent;
             continue;

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 static_assert(BW_HAS_X87_EXTENDED, "the fuzz target compares the x87 unit with the software path");
@@ -72,9 +73,22 @@ void Same(const std::string& hardware, const std::string& software, const char* 
     }
 }
 
+// A text read once on one path: the outcome to compare, and the value where
+// the text is a number.
 template <class X>
-std::string ParseOutcome(const std::string& text) {
-    return Outcome([&] { return Bits(calc::NumberText<X>::ParseEntry(text)); });
+struct Parsed {
+    std::string outcome;
+    std::optional<X> value;
+};
+
+template <class X>
+Parsed<X> Parse(const std::string& text) {
+    Parsed<X> parsed;
+    parsed.outcome = Outcome([&] {
+        parsed.value = calc::NumberText<X>::ParseEntry(text);
+        return Bits(*parsed.value);
+    });
+    return parsed;
 }
 
 template <class X>
@@ -141,14 +155,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double cosine = calc::RoofAngleTable((data[0] >> 1) % 9).value();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    Same(ParseOutcome<Hardware>(text), ParseOutcome<Software>(text), "ParseEntry");
-    try {
-        const long double value = calc::NumberText<Hardware>::ParseEntry(text);
-        Check(std::isfinite(value));
-        CheckResultRoundTrip(value);
-        CompareValue(value, calc::NumberText<Software>::ParseEntry(text), cosine);
-    } catch (const calc::EConvertError& failure) {
-        Check(failure.Message() == "'" + text + "' is not a valid floating point value");
+    const Parsed<Hardware> hardware = Parse<Hardware>(text);
+    const Parsed<Software> software = Parse<Software>(text);
+    Same(hardware.outcome, software.outcome, "ParseEntry");
+    if (hardware.value) {
+        Check(std::isfinite(*hardware.value));
+        CheckResultRoundTrip(*hardware.value);
+        CompareValue(*hardware.value, *software.value, cosine);
+    } else {
+        Check(hardware.outcome == "EConvertError: '" + text + "' is not a valid floating point value");
     }
     if (text.find('|') != std::string::npos)
         Same(G1Outcome<Hardware>(Entries(text)), G1Outcome<Software>(Entries(text)), "g1");

@@ -40,6 +40,8 @@ private slots:
     void formatResultCommaMark();
     void formatFactor_data();
     void formatFactor();
+    void eighteenDigits_data();
+    void eighteenDigits();
 
     void resultTextRoundTrips_data();
     void resultTextRoundTrips();
@@ -98,6 +100,51 @@ void TestNumberText::parseAccepts_data() {
                 0xb.a43b74000095caep+33L);
     AddValueRow("quotient just below a half 100000000000.0032412", "100000000000.0032412",
                 0xb.a43b7400006a352p+33L);
+    // S · 2^70 + 2^69, with S = 0xc90fdaa22168c234 (even), lies halfway between
+    // S · 2^70 and (S + 1) · 2^70: the tie goes to the even S, and a single
+    // bit more, however far below, puts it above the half (2^33, 2^32 and
+    // 2^31 lie on either side of a 32-bit boundary). At 2^68 and 2^69 the same.
+    AddValueRow("whole number tie to even 17104457345039467965437717535948672073728",
+                "17104457345039467965437717535948672073728", 0xc90fdaa22168c234p+70L);
+    AddValueRow("whole number tie and 2^33 17104457345039467965437717535957262008320",
+                "17104457345039467965437717535957262008320", 0xc90fdaa22168c235p+70L);
+    AddValueRow("whole number tie and 2^32 17104457345039467965437717535952967041024",
+                "17104457345039467965437717535952967041024", 0xc90fdaa22168c235p+70L);
+    AddValueRow("whole number tie and 2^31 17104457345039467965437717535950819557376",
+                "17104457345039467965437717535950819557376", 0xc90fdaa22168c235p+70L);
+    AddValueRow("whole number tie and 1 17104457345039467965437717535948672073729",
+                "17104457345039467965437717535948672073729", 0xc90fdaa22168c235p+70L);
+    AddValueRow("whole number tie to even 4276114336259866991359429383987168018432",
+                "4276114336259866991359429383987168018432", 0xc90fdaa22168c234p+68L);
+    AddValueRow("whole number tie and 2^31 4276114336259866991359429383989315502080",
+                "4276114336259866991359429383989315502080", 0xc90fdaa22168c235p+68L);
+    AddValueRow("whole number tie and 2^32 8552228672519733982718858767978631004160",
+                "8552228672519733982718858767978631004160", 0xc90fdaa22168c235p+69L);
+    // (2S + 1) · 2^-66 written out exactly is the tie between S · 2^-65 and
+    // (S + 1) · 2^-65 and goes to the even S, and the next one, (2S + 3) ·
+    // 2^-66, to the even S + 2; 10^-90 more puts a tie above the half, and
+    // 10^-90 less below it: (2S + 3) · 2^-66 − 10^-90 is S + 1.
+    AddValueRow("fraction tie to even 0.392699081698724154800548592769704470128999673761427402496337890625",
+                "0.392699081698724154800548592769704470128999673761427402496337890625",
+                0xc90fdaa22168c234p-65L);
+    AddValueRow("fraction tie to even 0.392699081698724154827653647081842080979185993783175945281982421875",
+                "0.392699081698724154827653647081842080979185993783175945281982421875",
+                0xc90fdaa22168c236p-65L);
+    AddValueRow("fraction 10^-90 above a tie",
+                "0.392699081698724154800548592769704470128999673761427402496337890625"
+                "000000000000000000000001",
+                0xc90fdaa22168c235p-65L);
+    AddValueRow("fraction 10^-90 below a tie",
+                "0.392699081698724154827653647081842080979185993783175945281982421874"
+                "999999999999999999999999",
+                0xc90fdaa22168c235p-65L);
+    // Less than 10^-4964 above (2t + 1) · 2^-16446, the tie between the
+    // subnormals t · 2^-16445 and (t + 1) · 2^-16445 (t = 0x123456789abcdee);
+    // less than 10^-918 above (2S + 1) · 2^-3001 (about 1.2e-884).
+    AddValueRow("subnormal just above a tie 2988536127210749726074467636711e-4964",
+                "2988536127210749726074467636711e-4964", 0x123456789abcdefp-16445L);
+    AddValueRow("far exponent just above a tie 11776672881893257681312965779749578e-918",
+                "11776672881893257681312965779749578e-918", 0xc90fdaa22168c235p-3000L);
     AddValueRow("fraction digits shift the exponent", "12.5e-1", 1.25L);
     AddValueRow("digits as a whole number just in range",
                 "1" + std::string(4931, '0') + "e-4931", 1);
@@ -308,6 +355,51 @@ void TestNumberText::formatFactor() {
     QFETCH(QString, text);
     test::DecimalMarkScope scope(mark);
     QCOMPARE(QString::fromStdString(FormatFactor(value.value)), text);
+}
+
+// The first rounding of both formatters, where a number is too large or too
+// small for the short way: 18 significant digits, to nearest, a tie to the
+// even digit.
+void TestNumberText::eighteenDigits_data() {
+    QTest::addColumn<ExtendedValue>("value");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("exponent");
+
+    QTest::newRow("tie after an odd digit 1000000000000004995")
+        << ExtendedValue{1000000000000004995.0L} << "100000000000000500" << 18;
+    QTest::newRow("tie after an even digit 1000000000000004985")
+        << ExtendedValue{1000000000000004985.0L} << "100000000000000498" << 18;
+    QTest::newRow("above the half 1000000000000004986")
+        << ExtendedValue{1000000000000004986.0L} << "100000000000000499" << 18;
+    QTest::newRow("below the half 1000000000000004984")
+        << ExtendedValue{1000000000000004984.0L} << "100000000000000498" << 18;
+    // 2101 · 2^-21 = 0.001001834869384765625 and 2103 · 2^-21 =
+    // 0.001002788543701171875 end in a tie at the 18th digit.
+    QTest::newRow("tie after an even digit 2101 * 2^-21")
+        << ExtendedValue{0x835p-21L} << "100183486938476562" << -3;
+    QTest::newRow("tie after an odd digit 2103 * 2^-21")
+        << ExtendedValue{0x837p-21L} << "100278854370117188" << -3;
+    QTest::newRow("carry into a new digit 9999999999999999999")
+        << ExtendedValue{9999999999999999999.0L} << "100000000000000000" << 19;
+    QTest::newRow("2^64 - 1 18446744073709551615")
+        << ExtendedValue{18446744073709551615.0L} << "184467440737095516" << 19;
+    QTest::newRow("2^100 1267650600228229401496703205376")
+        << ExtendedValue{0x1p100L} << "126765060022822940" << 30;
+    QTest::newRow("2^-100 7.8886090522101180541172856528278622967529296875e-31")
+        << ExtendedValue{0x1p-100L} << "788860905221011805" << -31;
+    QTest::newRow("largest extended 1.18973149535723176502e4932")
+        << ExtendedValue{kLargestExtended} << "118973149535723177" << 4932;
+    QTest::newRow("smallest subnormal 3.64519953188247460252e-4951")
+        << ExtendedValue{0x1p-16445L} << "364519953188247460" << -4951;
+}
+
+void TestNumberText::eighteenDigits() {
+    QFETCH(ExtendedValue, value);
+    QFETCH(QString, digits);
+    QFETCH(int, exponent);
+    const Digits d = EighteenDigitsOf(value.value);
+    QCOMPARE(QString::fromLatin1(d.digits.data(), d.count), digits);
+    QCOMPARE(d.exponent, exponent);
 }
 
 void TestNumberText::resultTextRoundTrips_data() {
