@@ -9,6 +9,7 @@
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
+#include "ui/controls/control_accessibles.h"
 #include "ui/window/Unit1_definition.h"
 #include "ui/window/handler_dispatch.h"
 #include "ui/window/outer_frame.h"
@@ -34,6 +35,7 @@ constexpr int kDelayMs = 500;
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+    InstallControlAccessibles();
     const FormDefinition& form = Form1Definition();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form.caption));
