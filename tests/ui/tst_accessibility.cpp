@@ -1,10 +1,9 @@
 // What an accessibility client (a screen reader) is told about the window.
 // Every entry and result box is labelled by the caption beside it: the
 // "labelled by" relation points to that label, whose name is the caption.
-// A result box and a button are also named by their caption; an editable
-// combo box is named by the text in it, as Qt names combo boxes for AT-SPI,
-// and a screen reader reads it as "caption, combo box, text". The window is
-// named by its title. No caption gets a "&", so none shows a mnemonic.
+// Each box is also named by its caption, a combo box too, whatever is typed
+// into it, and a button by its caption; the window is named by its title. No
+// caption gets a "&", so none shows a mnemonic.
 //
 // The text of a box's line is one attribute run from its start to its end,
 // so that a reader speaking it run by run says it whole; the client's own
@@ -74,6 +73,9 @@ private slots:
     void lineIsOneRun();
     void resultsReadWhole_data();
     void resultsReadWhole();
+    void comboNamedByCaptionWhileTyped_data();
+    void comboNamedByCaptionWhileTyped();
+    void comboListAndLine();
     void editByClientIsUsersEdit_data();
     void editByClientIsUsersEdit();
     void characterBoxesOnScreen();
@@ -88,19 +90,19 @@ void TestAccessibility::controls_data() {
     const int edit = QAccessible::EditableText;
     const int button = QAccessible::Button;
     QTest::newRow("ComboBox1 height")
-        << "ComboBox1" << combo << "32" << "Высота, hб, мм";
+        << "ComboBox1" << combo << "Высота, hб, мм" << "Высота, hб, мм";
     QTest::newRow("ComboBox2 width")
-        << "ComboBox2" << combo << "100" << "Ширина, bб, мм";
+        << "ComboBox2" << combo << "Ширина, bб, мм" << "Ширина, bб, мм";
     QTest::newRow("ComboBox3 density")
-        << "ComboBox3" << combo << "500" << "Плотность, p, кг/м3";
+        << "ComboBox3" << combo << "Плотность, p, кг/м3" << "Плотность, p, кг/м3";
     QTest::newRow("ComboBox4 load factor")
-        << "ComboBox4" << combo << "1.1" << "Коэф по нагр, Yf"; // DecimalMark '.', never read here
+        << "ComboBox4" << combo << "Коэф по нагр, Yf" << "Коэф по нагр, Yf";
     QTest::newRow("ComboBox5 spacing")
-        << "ComboBox5" << combo << "350" << "Шаг, Sб, мм";
+        << "ComboBox5" << combo << "Шаг, Sб, мм" << "Шаг, Sб, мм";
     QTest::newRow("Edit1 g1")
         << "Edit1" << edit << "Вес обрешетки, g1, кг/м2" << "Вес обрешетки, g1, кг/м2";
     QTest::newRow("ComboBox6 roof angle")
-        << "ComboBox6" << combo << "30" << "Угол кровли";
+        << "ComboBox6" << combo << "Угол кровли" << "Угол кровли";
     QTest::newRow("Edit2 g")
         << "Edit2" << edit << "Вес обрешетки в плане, g, кг/м2" << "Вес обрешетки в плане, g, кг/м2";
     QTest::newRow("Button1 Расчет") << "Button1" << button << "Расчет" << "";
@@ -227,6 +229,75 @@ void TestAccessibility::resultsReadWhole() {
     if (QTest::currentTestFailed())
         return;
     CompareReadWhole(Face(form.Edit2), g);
+}
+
+void TestAccessibility::comboNamedByCaptionWhileTyped_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ComboBox1 '4' -> 4[0]") << "ComboBox1" << "4" << "40" << "Высота, hб, мм";
+    QTest::newRow("ComboBox3 'abc'") << "ComboBox3" << "abc" << "abc" << "Плотность, p, кг/м3";
+    QTest::newRow("ComboBox4 '' (Backspace)") << "ComboBox4" << "" << "" << "Коэф по нагр, Yf";
+    QTest::newRow("ComboBox5 '12' -> 12[00]") << "ComboBox5" << "12" << "1200" << "Шаг, Sб, мм";
+    QTest::newRow("ComboBox6 '45'") << "ComboBox6" << "45" << "45" << "Угол кровли";
+}
+
+void TestAccessibility::comboNamedByCaptionWhileTyped() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, caption);
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
+    auto* box = form.findChild<ui::TComboBox*>(control);
+    QVERIFY(box);
+    QAccessibleInterface* face = Face(box);
+    QCOMPARE(face->text(QAccessible::Name), caption);
+    TypeOver(box, typed);
+    QCOMPARE(box->Text(), shown);
+    QCOMPARE(face->text(QAccessible::Name), caption);
+    QCOMPARE(face->text(QAccessible::Value), shown);
+    CompareReadWhole(Face(box->lineEdit()), shown);
+}
+
+// The list and the line under the box, the line its focus child; its
+// actions open the list and close it again.
+void TestAccessibility::comboListAndLine() {
+    test::WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    QVERIFY(fixture.ShowActive());
+    ui::TComboBox* box = form.ComboBox6;
+    QAccessibleInterface* face = Face(box);
+    QCOMPARE(face->childCount(), 2);
+    QAccessibleInterface* list = face->child(0);
+    QAccessibleInterface* line = face->child(1);
+    QVERIFY(list && line);
+    QCOMPARE(list->object(), box->view());
+    QCOMPARE(int(list->role()), int(QAccessible::List));
+    QCOMPARE(line->object(), box->lineEdit());
+    QCOMPARE(int(line->role()), int(QAccessible::EditableText));
+    QCOMPARE(list->parent(), face);
+    QCOMPARE(line->parent(), face);
+    QCOMPARE(face->indexOfChild(list), 0);
+    QCOMPARE(face->indexOfChild(line), 1);
+    QCOMPARE(face->focusChild(), line);
+    const QPoint inLine = box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center());
+    QCOMPARE(face->childAt(inLine.x(), inLine.y()), line);
+    QVERIFY(face->state().expandable);
+    QVERIFY(!face->state().expanded);
+
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+    QVERIFY(face->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!box->view()->isVisible());
+    QVERIFY(!face->state().expanded);
+    QCOMPARE(box->ItemIndex(), -1); // opening and closing chose nothing
 }
 
 void TestAccessibility::editByClientIsUsersEdit_data() {

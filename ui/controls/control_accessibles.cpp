@@ -2,6 +2,7 @@
 
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
+#include "ui/controls/combo_box_accessible.h"
 #include "ui/controls/line_edit_accessible.h"
 
 #include <QAccessible>
@@ -14,6 +15,8 @@ namespace {
 // Asked for each class of the object, the most derived first, before Qt's
 // own factory (which was installed earlier, with the application).
 QAccessibleInterface* ControlAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* box = qobject_cast<TComboBox*>(object))
+        return new ComboBoxAccessible(box);
     if (auto* edit = qobject_cast<TEdit*>(object))
         return new LineEditAccessible(edit);
     if (auto* line = qobject_cast<QLineEdit*>(object); line && qobject_cast<TComboBox*>(line->parent()))

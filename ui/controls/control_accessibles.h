@@ -1,6 +1,7 @@
 #pragma once
 // The accessibility interfaces of the boxes of the window, in place of Qt's
 // own, for every accessibility client (a screen reader on AT-SPI):
+//   a TComboBox                  -> ComboBoxAccessible (named by its caption)
 //   a TEdit                      -> LineEditAccessible (its text one run)
 //   the line of a TComboBox      -> LineEditAccessible
 //   any other object             -> Qt's own interface

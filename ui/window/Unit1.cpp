@@ -112,8 +112,7 @@ void TForm1::SetTabOrder() {
 // The label becomes the box's buddy, which accessibility clients see as the
 // box's "labelled by" relation; a caption without "&" gets no mnemonic, so
 // the label looks and behaves as before. The caption is also the box's
-// accessible name, which names an edit box everywhere; Qt names a combo box
-// on AT-SPI by its text and leaves the caption to the relation.
+// accessible name, an edit box's and a combo box's alike (ComboBoxAccessible).
 void TForm1::NameBoxesByCaptions() {
     for (const CaptionDefinition& caption : Form1Captions()) {
         auto* box = client_->findChild<QWidget*>(QString::fromUtf8(caption.box));
