@@ -1,6 +1,7 @@
 #include "ui/boxes/greeting_dialog.h"
 
 #include "ui/boxes/box_copy.h"
+#include "ui/boxes/greeting_frame.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"
 
@@ -115,6 +116,7 @@ QPushButton* GreetingDialog::OkButton() const {
 }
 
 void GreetingDialog::showEvent(QShowEvent* event) {
+    AskForCloseBoxOnly(*this);
     QDialog::showEvent(event);
     CentreOnScreen(*this, screen_);
 }
