@@ -68,10 +68,14 @@ QByteArray WindowManagerName(xcb_connection_t* x, xcb_window_t window) {
 } // namespace
 
 void AskForCloseBoxOnly(QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    // Only on the xcb platform is the window an X11 window (the offscreen
+    // platform also answers for X11, for its own OpenGL).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* x = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* x = x11 != nullptr ? x11->connection() : nullptr;
+    if (x == nullptr)
+        return;
     const auto id = xcb_window_t(window.winId());
 
     const xcb_atom_t motif = Atom(x, "_MOTIF_WM_HINTS");

@@ -5,7 +5,8 @@
 //                            decorations border, title and window menu (Qt's
 //                            own from the window flags also ask resizing)
 //   Openbox besides       -> the window typed a toolbar first, then a dialog
-//   no X11 (Wayland, offscreen) -> nothing: the window flags are all there is
+//   another platform than xcb (Wayland, offscreen)
+//                         -> nothing: the window flags are all there is
 //
 // Openbox takes the iconify and maximise functions of a window from its type
 // alone, not from the Motif hints, and gives both to every dialog; a toolbar
