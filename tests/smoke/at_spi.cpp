@@ -186,3 +186,19 @@ std::optional<Accessible::Range> Accessible::Selection() const {
     g_free(range);
     return result;
 }
+
+std::optional<Accessible::Range> Accessible::AttributeRun(int offset) const {
+    if (!IsValid())
+        return std::nullopt;
+    const auto text = Owned(atspi_accessible_get_text_iface(object_.get()));
+    if (text == nullptr)
+        return std::nullopt;
+    GError* error = nullptr;
+    gint start = 0, end = 0;
+    GHashTable* attributes = atspi_text_get_attribute_run(text.get(), offset, FALSE, &start, &end, &error);
+    if (attributes != nullptr)
+        g_hash_table_unref(attributes);
+    if (Failed(error))
+        return std::nullopt;
+    return Range{start, end};
+}

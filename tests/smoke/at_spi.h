@@ -54,6 +54,10 @@ public:
     };
     // Nothing selected: an empty range at the caret.
     std::optional<Range> Selection() const;
+    // The run of text attributes that holds the character at `offset`, as a
+    // screen reader asks for it (the attributes that differ from the
+    // defaults); nothing when the object has no text.
+    std::optional<Range> AttributeRun(int offset) const;
 
 private:
     explicit Accessible(_AtspiAccessible* owned);

@@ -131,7 +131,8 @@ void RunDriver::Keys(const QStringList& keys, int delayMs) {
 }
 
 void RunDriver::Type(const QString& text, int delayMs) {
-    Xdo({"type", "--delay", QString::number(delayMs), text});
+    // "--": a text that begins with "-" is typed, not taken for an option.
+    Xdo({"type", "--delay", QString::number(delayMs), "--", text});
 }
 
 void RunDriver::ClickCentre(const Control& control) {

@@ -115,6 +115,27 @@ QVector<quint32> XDisplay::Icon(unsigned long window, int size) {
     return {};
 }
 
+QVector<unsigned long> XDisplay::Items(unsigned long window, const char* property) {
+    const QByteArray raw =
+        Property(display_, window, XInternAtom(display_, property, False), AnyPropertyType);
+    const auto* values = reinterpret_cast<const unsigned long*>(raw.constData());
+    return QVector<unsigned long>(values, values + raw.size() / qsizetype(sizeof(unsigned long)));
+}
+
+QStringList XDisplay::AtomNames(unsigned long window, const char* property) {
+    const QByteArray raw = Property(display_, window, XInternAtom(display_, property, False), XA_ATOM);
+    const auto* atoms = reinterpret_cast<const Atom*>(raw.constData());
+    QStringList names;
+    for (qsizetype i = 0; i < raw.size() / qsizetype(sizeof(Atom)); ++i) {
+        char* name = XGetAtomName(display_, atoms[i]);
+        if (name != nullptr) {
+            names << QString::fromLatin1(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
 void XDisplay::RequestClose(unsigned long window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct _XDisplay;
@@ -36,6 +37,14 @@ public:
     // The picture of _NET_WM_ICON of the given size, as 0xAARRGGBB values row
     // by row; empty when the window has none of that size.
     QVector<quint32> Icon(unsigned long window, int size);
+
+    // The atoms of a property of type ATOM by their names, such as the
+    // _NET_WM_ALLOWED_ACTIONS that the window manager sets; empty when the
+    // window has none.
+    QStringList AtomNames(unsigned long window, const char* property);
+    // The 32-bit items of a property of any type, such as _MOTIF_WM_HINTS;
+    // empty when the window has none.
+    QVector<unsigned long> Items(unsigned long window, const char* property);
 
     // Asks the window to close: WM_PROTOCOLS / WM_DELETE_WINDOW.
     void RequestClose(unsigned long window);

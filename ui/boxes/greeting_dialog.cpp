@@ -2,6 +2,7 @@
 
 #include "rules/greeting_layout.h"
 #include "ui/boxes/box_copy.h"
+#include "ui/boxes/greeting_frame.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"
 
@@ -78,6 +79,7 @@ QPushButton* GreetingDialog::OkButton() const {
 }
 
 void GreetingDialog::showEvent(QShowEvent* event) {
+    AskForCloseBoxOnly(*this);
     QDialog::showEvent(event);
     CentreOnScreen(*this, screen_);
 }

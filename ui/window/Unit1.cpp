@@ -9,6 +9,7 @@
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TSpeedButton.h"
 #include "ui/controls/TTimer.h"
+#include "ui/controls/control_accessibles.h"
 #include "ui/controls/control_properties.h"
 #include "ui/window/handler_dispatch.h"
 #include "ui/window/outer_frame.h"
@@ -35,6 +36,7 @@ QSize SizeOf(const rules::Size& size) { return {size.width, size.height}; }
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+    InstallControlAccessibles();
     const rules::FormDefinition& form = rules::Form1Definition();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form.caption));
@@ -106,8 +108,7 @@ void TForm1::SetTabOrder() {
 // The label becomes the box's buddy, which accessibility clients see as the
 // box's "labelled by" relation; a caption without "&" gets no mnemonic, so
 // the label looks and behaves as before. The caption is also the box's
-// accessible name, which names an edit box everywhere; Qt names a combo box
-// on AT-SPI by its text and leaves the caption to the relation.
+// accessible name, an edit box's and a combo box's alike (ComboBoxAccessible).
 void TForm1::NameBoxesByCaptions() {
     for (const rules::CaptionDefinition& caption : rules::Form1Captions()) {
         auto* box = client_->findChild<QWidget*>(QString::fromUtf8(caption.box));
