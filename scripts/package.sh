@@ -5,10 +5,27 @@
 #   sudo apt install ./build-package/batten-weight_<version>_<arch>.deb
 # With --arm64 first, the package for Debian arm64, cross-built into
 # build-package-arm64/ (cmake/debian-arm64.toolchain.cmake).
+# With --windows first, the Windows packages, from a release build for 64-bit
+# Windows in build-package-windows/ (cmake/mingw-w64-x86_64.cmake):
+#   build-package-windows/packages/batten-weight-<version>-setup.exe
+#   build-package-windows/packages/batten-weight-<version>-portable.zip
+# (packaging/windows/CMakeLists.txt; check them with scripts/windows_install_check.sh).
 # Extra arguments go to the configure step, e.g. -DBW_SITE_ADDRESS=https://www.example.com/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+
+if [ "${1:-}" = --windows ]; then
+    shift
+    # The cross compiler, GoogleTest's sources (which the configure step
+    # wants for the suites), and makensis.
+    bw_install_missing g++-mingw-w64-x86-64-posix googletest nsis
+    cmake -S . -B build-package-windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON \
+        -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
+    cmake --build build-package-windows --parallel "$(nproc)" --target windows_packages
+    ls build-package-windows/packages/*.exe build-package-windows/packages/*.zip
+    exit 0
+fi
 
 build=build-package
 configure=()
