@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # The Windows packages' round trip under wine, as a user would take it:
-#   windows_install_check.sh SETUP.EXE PORTABLE.ZIP ID PUBLISHER
+#   windows_install_check.sh [--driver TST_INSTALLED_PROGRAM.EXE --site ADDRESS]
+#                            SETUP.EXE PORTABLE.ZIP ID PUBLISHER
 #     SETUP.EXE     batten-weight-<version>-setup.exe (packaging/windows/package.cmake)
 #     PORTABLE.ZIP  batten-weight-<version>-portable.zip
 #     ID            the uninstall key's name (the desktop id, cmake/AppId.cmake)
 #     PUBLISHER     the publisher the installer was made with
+#     --driver      tests/win32/installed/tst_installed_program.exe of a Windows
+#                   build, with url_catcher.exe beside it, and --site the site
+#                   address the packages' program was built with: the check of
+#                   the installed program from another process, under LC_ALL=C
+#                   (a decimal point) and again under LC_ALL=ru_RU.UTF-8 (a comma)
+# The arguments of a package build are in its packages/windows_packages.sh.
 # In a private prefix, display and server (cmake/wine_gui_run.sh --host):
 #   setup.exe /S               -> the program, LICENSE.txt and uninstall.exe in
 #                                 %LOCALAPPDATA%\Programs\batten-weight, nothing else
@@ -12,6 +19,12 @@
 #                                 to the program with its icon; the uninstall key
 #                                 in HKCU with its ten values
 #   the installed program      -> its window comes up; Alt+F4 ends it with exit code 0
+#   the driver, if given       -> every control at its place with its start text,
+#                                 the typical run, a failure box, the greeting and
+#                                 then the site, exit code 0 after Alt+F4, under
+#                                 each locale; its server restarted for each, since
+#                                 wine rewrites the prefix's regional settings
+#                                 whenever a process starts under another locale
 #   uninstall.exe /S           -> returns at once, having started its copy in
 #                                 %TEMP%; once every process of the prefix has
 #                                 ended (wineserver -w), the prefix's files are
@@ -25,11 +38,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 app_name="Вес обрешетки"
 
+usage="usage: windows_install_check.sh [--driver TST_INSTALLED_PROGRAM.EXE --site ADDRESS] SETUP.EXE PORTABLE.ZIP ID PUBLISHER"
+driver="" site=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --driver) driver=$(realpath "$2"); shift 2 ;;
+        --site) site=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+[ $# -eq 4 ] && { [ -z "$driver" ] || [ -n "$site" ]; } || { echo "$usage" >&2; exit 2; }
+
 if [ "${BW_INSTALL_CHECK_INSIDE:-}" != 1 ]; then
-    [ $# -eq 4 ] || { echo "usage: windows_install_check.sh SETUP.EXE PORTABLE.ZIP ID PUBLISHER" >&2; exit 2; }
     setup=$(realpath "$1") zip=$(realpath "$2")
     export BW_INSTALL_CHECK_INSIDE=1
-    exec "$root/cmake/wine_gui_run.sh" --host "$0" "$setup" "$zip" "$3" "$4"
+    options=()
+    [ -z "$driver" ] || options=(--driver "$driver" --site "$site")
+    exec "$root/cmake/wine_gui_run.sh" --host "$0" "${options[@]}" "$setup" "$zip" "$3" "$4"
 fi
 unset BW_INSTALL_CHECK_INSIDE
 setup=$1 zip=$2 id=$3 publisher=$4
@@ -145,6 +170,28 @@ run_program() { # run_program EXE -> the program's window found and closed with 
     return "$status"
 }
 check "the installed program shows its window and ends with exit code 0" run_program "$install_dir/batten-weight.exe"
+
+# The installed program read and driven from another process, under each
+# decimal symbol. Processes of the prefix under another locale must all have
+# ended first: each start under a new locale rewrites the regional settings.
+drive_program() { # drive_program LOCALE MARK
+    local log="$work/driver-$1.log" status=0
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    start=$(now)
+    LC_ALL=$1 wine "$driver" "$(winepath -w "$install_dir/batten-weight.exe")" "$2" "$site" \
+        --gtest_brief=1 > "$log" 2>&1 || status=$?
+    echo "  $(grep -E '^\[  (PASSED|FAILED)  \]' "$log" | tr '\n' ' ')in $(( $(now) - start )) ms"
+    [ "$status" -eq 0 ] || cat "$log"
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    return "$status"
+}
+if [ -n "$driver" ]; then
+    check "the installed program from another process, LC_ALL=C (a decimal point)" drive_program C .
+    check "the installed program from another process, LC_ALL=ru_RU.UTF-8 (a decimal comma)" \
+        drive_program ru_RU.UTF-8 ,
+fi
 
 start=$(now)
 check "uninstall.exe /S ends with exit code 0" wine "$install_dir/uninstall.exe" /S
