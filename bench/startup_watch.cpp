@@ -2,18 +2,23 @@
 // outside: the time from exec to the first mapped top-level window and the
 // program's resident memory once that window is shown.
 //
-//   startup_watch RUNS SETTLE_MS PROGRAM OTHER...
+//   startup_watch [--with RUNNER] RUNS SETTLE_MS PROGRAM OTHER...
 //     -> RUNS runs of each, taking turns (PROGRAM, OTHER..., PROGRAM, ...), one
 //        line per run; then the medians of each and the ratios of PROGRAM's
-//        medians to each OTHER's.
+//        medians to each OTHER's. With --with, each program is started as
+//        RUNNER PROGRAM (wine batten-weight.exe): RUNNER must exec the
+//        program in its own process, as wine does, so that the memory read
+//        is the program's.
 //
-// Each run: the watcher selects SubstructureNotify on the root window (no
-// window manager runs, so a program's top-level window is a child of the
-// root), takes CLOCK_MONOTONIC, forks and execs the program. The first
-// MapNotify of a window that is not override-redirect ends the start-up time.
-// The watcher then waits SETTLE_MS more, so that the first expose has been
-// answered and painted, reads VmRSS from /proc/PID/status, asks the window to
-// close with WM_DELETE_WINDOW and waits for the program's exit code 0.
+// Each run: the watcher selects SubstructureNotify on the root window, takes
+// CLOCK_MONOTONIC, forks and execs the program. The first MapNotify on the
+// root of a window that is not override-redirect ends the start-up time:
+// the program's own top-level window where no window manager runs, the
+// frame that the window manager maps around it where one does. The watcher
+// then waits SETTLE_MS more, so that the first expose has been answered and
+// painted, reads VmRSS from /proc/PID/status, asks the program's window (the
+// one in that frame that carries WM_STATE) to close with WM_DELETE_WINDOW and
+// waits for the program's exit code 0.
 //
 // Only Xlib and the C library: the watcher adds nothing of its own to either
 // program's start-up.
@@ -79,21 +84,55 @@ void RequestClose(Display* display, Window window) {
     XFlush(display);
 }
 
+// The client window in what was mapped: the window itself where no window
+// manager runs, else the one inside the frame that carries WM_STATE.
+Window ClientOf(Display* display, Window mapped) {
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    std::vector<Window> look{mapped};
+    while (!look.empty()) {
+        const Window window = look.back();
+        look.pop_back();
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, state, 0, 0, False, AnyPropertyType, &type, &format, &items, &after,
+                               &data) == Success) {
+            if (data)
+                XFree(data);
+            if (type != None)
+                return window;
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+            look.insert(look.end(), children, children + count);
+            if (children)
+                XFree(children);
+        }
+    }
+    return mapped;
+}
+
 struct Run {
     double seconds = 0;
     long residentKb = 0;
 };
 
 // One start-up of the program; exits the watcher when the program fails.
-Run Measure(Display* display, const char* program, int settleMs) {
+Run Measure(Display* display, const char* runner, const char* program, int settleMs) {
     const Window root = DefaultRootWindow(display);
     XSync(display, True); // nothing left over from the run before
 
     const double start = Now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
-        std::perror(program);
+        if (runner)
+            execlp(runner, runner, program, static_cast<char*>(nullptr));
+        else
+            execl(program, program, static_cast<char*>(nullptr));
+        std::perror(runner ? runner : program);
         _exit(127);
     }
 
@@ -119,7 +158,7 @@ Run Measure(Display* display, const char* program, int settleMs) {
     run.seconds = mapped - start;
     run.residentKb = ResidentKb(pid);
 
-    RequestClose(display, window);
+    RequestClose(display, ClientOf(display, window));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -146,8 +185,15 @@ T Median(std::vector<T> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const char* runner = nullptr;
+    const char* self = argv[0];
+    if (argc > 2 && std::strcmp(argv[1], "--with") == 0) {
+        runner = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS PROGRAM OTHER...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--with RUNNER] RUNS SETTLE_MS PROGRAM OTHER...\n", self);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -164,7 +210,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::vector<double>> seconds(count), resident(count);
     for (int i = 0; i < runs; ++i)
         for (std::size_t p = 0; p < count; ++p) {
-            const Run run = Measure(display, programs[p], settleMs);
+            const Run run = Measure(display, runner, programs[p], settleMs);
             seconds[p].push_back(run.seconds);
             resident[p].push_back(double(run.residentKb));
             std::printf("run %2d  %-20s %7.1f ms %7ld kB\n", i + 1, Name(programs[p]), run.seconds * 1000,

@@ -9,9 +9,50 @@
 #   the box         -> the failure box until painted for texts of 10^3 to 10^6
 #                   characters beside a short one, on a private Xvfb with
 #                   openbox; BW_BOX_RUNS runs each (7 by default)
+# With --windows instead, the Win32 program of a release build for Windows
+# in build-bench-windows/:
+#   its sizes      -> the program as built and stripped, the installer and
+#                     the portable archive, and the DLLs the program imports
+#   its start-up   -> time from exec of `wine batten-weight.exe` to the mapped
+#                     window and resident memory once it is shown, beside
+#                     bench/win32/floor_window (the same window made the
+#                     plainest way), under a warm wine server on a private
+#                     display with openbox (cmake/wine_gui_run.sh --host);
+#                     BW_STARTUP_RUNS runs each (15 by default), taking turns
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+
+if [ "${1:-}" = --windows ]; then
+    bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+    cmake --build build-bench --target startup_watch
+    windows=build-bench-windows
+    cmake -S . -B "$windows" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON \
+        -DCMAKE_BUILD_TYPE=Release > /dev/null
+    cmake --build "$windows" --target batten-weight floor_window windows_packages
+    program=$windows/win32/batten-weight.exe
+    floor=$windows/bench/win32/floor_window.exe
+    echo "batten-weight.exe: $(stat -c %s "$program") bytes as built," \
+         "$(stat -c %s "$windows/packaging/windows/stripped/batten-weight.exe") stripped;" \
+         "floor_window.exe: $(stat -c %s "$floor") bytes"
+    for package in "$windows"/packages/*.exe "$windows"/packages/*.zip; do
+        echo "$(basename "$package"): $(stat -c %s "$package") bytes"
+    done
+    echo "DLLs of batten-weight.exe: $(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')"
+    echo
+    echo "Start-up under wine ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
+    # The server and its services up before the first run, and one run of
+    # each not counted, so that every counted start finds them warm.
+    bash cmake/wine_gui_run.sh --host bash -c '
+        set -e
+        wineserver -p
+        "$0" --with wine 1 300 "$1" "$2" > /dev/null
+        "$0" --with wine "$3" 300 "$1" "$2"
+        wineserver -k' \
+        build-bench/bench/startup_watch "$program" "$floor" "${BW_STARTUP_RUNS:-15}"
+    exit 0
+fi
 bw_install_missing libbenchmark-dev
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
