@@ -105,6 +105,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[c.font]), FALSE);
         for (const wchar_t* const* item = c.items; item && *item; ++item)
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(*item));
+        // A combo box's field does not take the window's name.
+        if (c.items)
+            SetWindowTextW(control, c.text);
     }
 
     ShowWindow(window, show);
