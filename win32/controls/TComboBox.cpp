@@ -39,14 +39,33 @@ bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 void Select(HWND edit, int start, int length) { SendMessageW(edit, EM_SETSEL, WPARAM(start), LPARAM(start + length)); }
 
+// The height of a drop-down box's window: its field's, which follows the
+// font, and below it the open list's. (Its window rectangle is its field
+// alone while the list is closed.)
+int DroppedHeight(int fieldHeight, std::size_t items, int itemHeight) {
+    return fieldHeight + std::min<int>(int(items), kDropDownCount) * itemHeight + 2;
+}
+
+int FieldHeight(HWND box) {
+    RECT field{};
+    GetWindowRect(box, &field);
+    return int(field.bottom - field.top);
+}
+
 } // namespace
 
-TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items) {
+TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at)
+    : placed_(at) {
+    // A field is as high as a row of text and its frame, 8 pixels; checked
+    // below once the box has its font.
     box_ = CreateWindowExW(0, WC_COMBOBOXW, L"",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0, 0,
-                           0, parent, reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, at.left,
+                           at.top, at.width, DroppedHeight(at.itemHeight + 8, items.size(), at.itemHeight), parent,
+                           reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
     if (!box_)
         return;
+    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(at.font), FALSE);
+    SendMessageW(box_, CB_SETITEMHEIGHT, 0, at.itemHeight);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     GetComboBoxInfo(box_, &info);
@@ -62,6 +81,11 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items)
     rules_.SetItems(std::move(list));
     SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
     SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
+    RECT dropped{};
+    SendMessageW(box_, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    const int height = DroppedHeight(FieldHeight(box_), items.size(), at.itemHeight);
+    if (int(dropped.bottom - dropped.top) != height)
+        MoveWindow(box_, at.left, at.top, at.width, height, FALSE);
 }
 
 TComboBox::~TComboBox() {
@@ -78,17 +102,14 @@ void TComboBox::SetText(const std::u16string& text) {
     SetWindowTextUtf16(box_, text);
 }
 
-void TComboBox::Place(int left, int top, int width, HFONT font, int itemHeight) {
-    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SendMessageW(box_, CB_SETITEMHEIGHT, 0, itemHeight);
-    // The height of a drop-down box is its field's, which follows the font;
-    // what it is given beyond that is the open list's.
-    // A drop-down box's window rectangle is its field alone while the list
-    // is closed.
-    const int rows = std::min<int>(int(rules_.Items().size()), kDropDownCount);
-    RECT field{};
-    GetWindowRect(box_, &field);
-    MoveWindow(box_, left, top, width, int(field.bottom - field.top) + rows * itemHeight + 2, TRUE);
+void TComboBox::Place(const ComboPlace& at) {
+    if (at == placed_)
+        return;
+    placed_ = at;
+    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(at.font), TRUE);
+    SendMessageW(box_, CB_SETITEMHEIGHT, 0, at.itemHeight);
+    MoveWindow(box_, at.left, at.top, at.width, DroppedHeight(FieldHeight(box_), rules_.Items().size(), at.itemHeight),
+               TRUE);
 }
 
 void TComboBox::Notified(WORD code) {

@@ -38,9 +38,23 @@
 
 namespace win32 {
 
+// Where a box stands and in which font: its field's left and top edges and
+// width, and the height of a row of its open list, which shows every entry
+// (up to 30).
+struct ComboPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    HFONT font = nullptr;
+    int itemHeight = 0;
+    friend bool operator==(const ComboPlace&, const ComboPlace&) = default;
+};
+
 class TComboBox {
 public:
-    TComboBox(HWND parent, int id, const std::vector<std::string>& items);
+    // Made in its place and font at once: each later change of either lays
+    // the native box out anew, which is most of what making one costs.
+    TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at);
     ~TComboBox();
     TComboBox(const TComboBox&) = delete;
     TComboBox& operator=(const TComboBox&) = delete;
@@ -53,9 +67,8 @@ public:
     void SetText(const std::u16string& text);
     int ItemIndex() const { return rules_.ItemIndex(); }
 
-    // Where it stands and in which font; the open list shows every entry
-    // (up to 30) in rows of itemHeight.
-    void Place(int left, int top, int width, HFONT font, int itemHeight);
+    // Moved or given another font; nothing when it stands so already.
+    void Place(const ComboPlace& at);
 
     // A notification of the box to its parent (WM_COMMAND's code).
     void Notified(WORD code);
@@ -78,6 +91,7 @@ private:
     HWND box_ = nullptr;
     HWND edit_ = nullptr;
     HWND list_ = nullptr;
+    ComboPlace placed_;
     rules::ComboBoxRules rules_;
     bool editing_ = false;       // our own edits of the field, not the user's
     char16_t pendingHigh_ = 0;   // the first half of a character typed in two

@@ -20,6 +20,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"TForm1";
 // How far one click on a scroll bar's arrow moves the controls.
 constexpr int kScrollLine = 8;
+// Posted by the constructor: the hints are made by the first turn of the
+// message loop, once the window is shown. No pointer rests on a control
+// before that, and the tooltip window is no part of showing the window.
+constexpr UINT kMakeHintsMessage = WM_APP + 20;
 
 std::size_t RowOf(const char* name) {
     const auto& rows = rules::Form1Components();
@@ -71,8 +75,9 @@ TForm1::TForm1(HINSTANCE instance) {
                               instance, this);
     if (!window_)
         throw std::runtime_error("Error creating window handle");
+    fonts_ = std::make_unique<WindowFonts>(DensityOf(window_));
     CreateComponents();
-    LayOut();
+    PlaceComponents();
     RunHandler([this] { FormCreate(this); });
 }
 
@@ -94,7 +99,8 @@ void TForm1::CreateComponents() {
     };
     const auto combo = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        auto made = std::make_unique<TComboBox>(window_, IdOf(row), rules::Form1Components()[row].items);
+        const rules::ComponentDefinition& definition = rules::Form1Components()[row];
+        auto made = std::make_unique<TComboBox>(window_, IdOf(row), definition.items, ComboPlaceOf(definition));
         if (!made->Handle())
             throw std::runtime_error("Error creating window handle");
         made->SetText(rules::Utf16(rules::Form1Components()[row].text));
@@ -156,6 +162,12 @@ void TForm1::CreateComponents() {
     ComboBox6->Change = [this] { RunHandler([this] { ComboBox6Change(ComboBox6.get()); }); };
     SpeedButton1->Click = [this] { RunHandler([this] { SpeedButton1Click(SpeedButton1.get()); }); };
 
+    PostMessageW(window_, kMakeHintsMessage, 0, 0);
+}
+
+void TForm1::MakeHints() {
+    if (hints_)
+        return;
     hints_ = std::make_unique<Hints>(window_);
     for (const rules::ComponentDefinition& row : rules::Form1Components())
         hints_->Add(Component(row.name), row.hint);
@@ -163,8 +175,18 @@ void TForm1::CreateComponents() {
 
 HWND TForm1::Component(const char* name) const { return GetDlgItem(window_, IdOf(RowOf(name))); }
 
+ComboPlace TForm1::ComboPlaceOf(const rules::ComponentDefinition& row) const {
+    const rules::Rect at = fonts_->Scale().Bounds(row.bounds);
+    return {at.left - int(scrolled_.x), at.top - int(scrolled_.y), at.width, fonts_->Of(row.font),
+            fonts_->TextHeight()};
+}
+
 void TForm1::LayOut() {
     fonts_ = std::make_unique<WindowFonts>(DensityOf(window_));
+    PlaceComponents();
+}
+
+void TForm1::PlaceComponents() {
     const rules::DensityScale& scale = fonts_->Scale();
     std::vector<rules::Rect> bounds;
     for (const rules::ComponentDefinition& row : rules::Form1Components()) {
@@ -178,7 +200,7 @@ void TForm1::LayOut() {
             for (TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
                                    ComboBox6.get()})
                 if (box->Handle() == control)
-                    box->Place(left, top, at.width, font, fonts_->TextHeight());
+                    box->Place(ComboPlaceOf(row));
             continue;
         }
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -351,6 +373,9 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         calc::ReadDecimalMark();
         break;
+    case kMakeHintsMessage:
+        MakeHints();
+        return 0;
     case WM_CLOSE:
         Close();
         return 0;

@@ -14,8 +14,11 @@
 // inch it is built at the scale of rules::DensityScale (WindowFonts); its
 // own place and outer size are not scaled.
 //
-// Building it creates every component, binds the handlers and, once all
-// twenty exist, runs FormCreate inside the failure boundary. A change of the
+// Building it creates every component (the drop-down boxes in their places
+// and fonts at once, each later change of either costing a new layout of
+// the native box), binds the handlers and, once all twenty exist, runs
+// FormCreate inside the failure boundary; the controls' hints are made by
+// the first message the window handles after that. A change of the
 // system's settings (WM_SETTINGCHANGE) and a new taskbar ("TaskbarCreated")
 // read the decimal mark again. Closing it stops both delays, so an armed
 // delay's work never runs afterwards, and ends the message loop with 0.
@@ -80,7 +83,10 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateComponents();
+    void MakeHints();
     void LayOut();
+    void PlaceComponents();
+    ComboPlace ComboPlaceOf(const rules::ComponentDefinition& row) const;
     void OnCommand(WORD id, WORD code);
     HBRUSH FieldColour(HWND control, HDC dc) const;
     void Scroll(int bar, WORD request);
