@@ -23,6 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip unzip
+# How long each part took, for the figures in README.md.
+bw_took() { echo "cross_windows.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
 
 # One wine server and its services for all the console programs. Started by
 # each test instead, they would hold the test's output open for the server's
@@ -36,9 +38,6 @@ cmake/wine_run.sh wineboot --init > "$work/wineboot.log" 2>&1 || { cat "$work/wi
 # side (they would otherwise queue on its lock).
 cmake/wine_gui_run.sh --template
 bw_took "the wine prefixes made"
-
-# How long each part took, for the figures in README.md.
-bw_took() { echo "cross_windows.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
 
 bw_cross_windows() {
     local dir=$1
