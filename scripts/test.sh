@@ -33,9 +33,12 @@ cmake --build build-asan --parallel "$(nproc)"
 # A bounded fuzzing run over the number texts (about a minute).
 bash scripts/fuzz.sh
 
-# The core and its Qt-free checks cross-built for Windows and run under wine
-# (about two minutes; the first run builds and makes the wine prefix, and
-# installs the cross compiler and wine, for about two more).
+# The Win32 program and every suite without Qt cross-built for Windows and
+# run under wine, then the Windows packages built and taken through their
+# round trip: installed silently, the installed program checked from
+# another process under both decimal marks, uninstalled (about six minutes
+# on two cores with fresh folders; installing the cross compiler, wine and
+# nsis on a new machine takes about two more).
 bash scripts/cross_windows.sh
 
 # The arm64 build: cross-compiled, its suites run under qemu-user (README.md, "arm64").
