@@ -80,8 +80,8 @@ TEST_P(IconFileTest, EveryPixelThePicturesUnderItsCentre) {
             // Rows from the bottom up; two pixels a byte, the first in the high half.
             const unsigned char byte = file.at(pixels + std::size_t(size - 1 - y) * row + std::size_t(x / 2));
             const unsigned index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-            const std::uint32_t bgr = Read(file, palette + 4 * index, 3);
-            const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | (bgr >> 16);
+            // An RGBQUAD: blue, green, red, read little-endian as 0xRRGGBB.
+            const std::uint32_t rgb = Read(file, palette + 4 * index, 3);
             const int sx = int((x + 0.5) * 32.0 / size);
             const int sy = int((y + 0.5) * 32.0 / size);
             ASSERT_EQ(rgb, Source(sx, sy)) << "pixel " << x << "," << y;
