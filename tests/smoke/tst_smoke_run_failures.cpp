@@ -7,17 +7,11 @@
 
 #include <QtTest>
 
-class TestSmokeRunFailures : public QObject {
+class TestSmokeRunFailures : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void failureBoxClosedWithEnter();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunFailures::failureBoxClosedWithEnter() {

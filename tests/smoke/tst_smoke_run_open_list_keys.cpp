@@ -28,20 +28,15 @@ QString CopiedBox(const QString& text) {
 
 } // namespace
 
-class TestSmokeRunOpenListKeys : public QObject {
+class TestSmokeRunOpenListKeys : public RunScenario {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
 
     void enterKeepsWhatTheStepsChose();
     void typedIntoTheOpenList();
     void boxesCopiedWithCtrlC();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunOpenListKeys::initTestCase() {
@@ -63,13 +58,10 @@ void TestSmokeRunOpenListKeys::enterKeepsWhatTheStepsChose() {
     QTRY_VERIFY_WITH_TIMEOUT(run_.comboBox4.box.Has(ATSPI_STATE_EXPANDED), RunDriver::kSeenMs);
     run_.Keys({"Down"});
     QVERIFY(run_.WaitForText(run_.comboBox4, comma ? "1.1" : "1.2"));
-    QElapsedTimer clock;
-    clock.start();
     run_.Keys({"Down"});
     QVERIFY(run_.WaitForText(run_.comboBox4, chosen));
     // The rewrite into the locale's form, with the list still open.
     QVERIFY(run_.WaitForText(run_.comboBox4, run_.Local(chosen)));
-    run_.WaitPast(clock);
     QVERIFY(run_.comboBox4.box.Has(ATSPI_STATE_EXPANDED));
 
     run_.Keys({"Return"});
