@@ -36,8 +36,6 @@ private slots:
     void firstFocusInComboBox1();
     void tabChain_data();
     void tabChain();
-    void tabInOpenList_data();
-    void tabInOpenList();
     void speedButtonNeverFocused();
     void keysOnButton1_data();
     void keysOnButton1();
@@ -52,23 +50,31 @@ void TestWindowKeyboard::firstFocusInComboBox1() {
 
 void TestWindowKeyboard::tabChain_data() {
     QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("listOpen"); // the list of the combo box `from` open
     QTest::addColumn<bool>("backward");
     QTest::addColumn<QString>("to");
     const QStringList chain = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "Button1",
                                "ComboBox5", "Edit1",     "ComboBox6", "Edit2"};
     for (int i = 0; i < chain.size(); ++i) {
         const QString& next = chain[(i + 1) % chain.size()];
-        QTest::addRow("Tab %s -> %s", qPrintable(chain[i]), qPrintable(next)) << chain[i] << false << next;
+        QTest::addRow("Tab %s -> %s", qPrintable(chain[i]), qPrintable(next)) << chain[i] << false << false << next;
     }
     for (int i = 0; i < chain.size(); ++i) {
         const QString& previous = chain[(i + chain.size() - 1) % chain.size()];
         QTest::addRow("Shift+Tab %s -> %s", qPrintable(chain[i]), qPrintable(previous))
-            << chain[i] << true << previous;
+            << chain[i] << false << true << previous;
     }
+    // Tab or Shift+Tab in an open list closes it and moves on as in the closed
+    // box; from the middle of the chain, so that forward and back end apart.
+    QTest::addRow("ComboBox2 open, Tab -> ComboBox3") << "ComboBox2" << true << false << "ComboBox3";
+    QTest::addRow("ComboBox2 open, Shift+Tab -> ComboBox1") << "ComboBox2" << true << true << "ComboBox1";
+    QTest::addRow("ComboBox6 open, Tab -> Edit2") << "ComboBox6" << true << false << "Edit2";
+    QTest::addRow("ComboBox6 open, Shift+Tab -> Edit1") << "ComboBox6" << true << true << "Edit1";
 }
 
 void TestWindowKeyboard::tabChain() {
     QFETCH(QString, from);
+    QFETCH(bool, listOpen);
     QFETCH(bool, backward);
     QFETCH(QString, to);
     test::WindowFixture fixture;
@@ -78,42 +84,20 @@ void TestWindowKeyboard::tabChain() {
     QVERIFY(start != nullptr);
     start->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(FocusedName(form), from);
-    QTest::keyClick(QApplication::focusWidget(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
+    QWidget* pressedIn = QApplication::focusWidget();
+    QAbstractItemView* list = nullptr;
+    if (listOpen) {
+        auto* box = qobject_cast<ui::TComboBox*>(start);
+        QVERIFY(box != nullptr);
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        pressedIn = list;
+    }
+    QTest::keyClick(pressedIn, backward ? Qt::Key_Backtab : Qt::Key_Tab,
                     backward ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(FocusedName(form), to);
-}
-
-void TestWindowKeyboard::tabInOpenList_data() {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<bool>("backward");
-    QTest::addColumn<QString>("to");
-    // From the middle of the chain, so that forward and back end apart.
-    QTest::addRow("ComboBox2 open, Tab -> ComboBox3") << "ComboBox2" << false << "ComboBox3";
-    QTest::addRow("ComboBox2 open, Shift+Tab -> ComboBox1") << "ComboBox2" << true << "ComboBox1";
-    QTest::addRow("ComboBox6 open, Tab -> Edit2") << "ComboBox6" << false << "Edit2";
-    QTest::addRow("ComboBox6 open, Shift+Tab -> Edit1") << "ComboBox6" << true << "Edit1";
-}
-
-// Tab or Shift+Tab in an open list closes it and moves the focus along the
-// chain as in the closed box: Shift+Tab back, Tab forward.
-void TestWindowKeyboard::tabInOpenList() {
-    QFETCH(QString, from);
-    QFETCH(bool, backward);
-    QFETCH(QString, to);
-    test::WindowFixture fixture;
-    TForm1& form = fixture.Form();
-    QVERIFY(fixture.ShowActive());
-    auto* box = form.findChild<ui::TComboBox*>(from);
-    QVERIFY(box != nullptr);
-    box->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(FocusedName(form), from);
-    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* list = box->view();
-    QTRY_VERIFY(list->isVisible());
-
-    QTest::keyClick(list, backward ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backward ? Qt::ShiftModifier : Qt::NoModifier);
-    QTRY_VERIFY(!list->isVisible());
+    if (list)
+        QTRY_VERIFY(!list->isVisible());
     QCOMPARE(FocusedName(form), to);
 }
 
