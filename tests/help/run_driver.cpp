@@ -400,3 +400,16 @@ bool RunDriver::CloseBoxWithEnter() {
     qWarning("the box has not closed on Enter, or the main window does not take input after it");
     return false;
 }
+
+QString RunDriver::Clipboard() {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    if (!xclip.waitForFinished(kSeenMs))
+        return QStringLiteral("(xclip did not answer)");
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+QString RunDriver::CopiedBox(const QString& text) {
+    const QString divider = QStringLiteral("---------------------------\n");
+    return divider + kTitle + "\n" + divider + text + "\n" + divider + "OK   \n" + divider;
+}

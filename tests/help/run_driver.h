@@ -99,6 +99,10 @@ public:
     XDisplay& X() { return *x_; }
     // The address the program last handed to xdg-open; empty before.
     QByteArray OpenedAddress() const;
+    // The CLIPBOARD selection as another program (xclip) reads it, and a box
+    // as its Ctrl+C copy writes it there.
+    static QString Clipboard();
+    static QString CopiedBox(const QString& text);
 
     // Waiting helpers: true once the state has come, within kSeenMs.
     bool WaitForText(const Control& control, const QString& expected);
