@@ -115,5 +115,5 @@ void TestKeyPress::modifiers() {
     QCOMPARE(Held(ui::KeyPressOf(Qt::Key_Down, Qt::KeyboardModifiers(modifiers)).modifiers), held);
 }
 
-QTEST_APPLESS_MAIN(TestKeyPress)
+QTEST_MAIN(TestKeyPress)
 #include "tst_key_press.moc"
