@@ -20,8 +20,11 @@
 // one in that frame that carries WM_STATE) to close with WM_DELETE_WINDOW and
 // waits for the program's exit code 0.
 //
-// Only Xlib and the C library: the watcher adds nothing of its own to either
+// Only Xlib, the C library and the close request of the real-X tests
+// (tests/help/x_display.h): the watcher adds nothing of its own to either
 // program's start-up.
+
+#include "x_display.h"
 
 #include <X11/Xlib.h>
 
@@ -70,18 +73,6 @@ bool NextEvent(Display* display, XEvent& event, double deadline) {
     }
     XNextEvent(display, &event);
     return true;
-}
-
-void RequestClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 // The client window in what was mapped: the window itself where no window

@@ -24,7 +24,7 @@ cmake -S . -B "$build" -G Ninja --toolchain cmake/debian-arm64.toolchain.cmake \
 # Only what the tests below run: the suites, and the program with the files
 # that the packaging checks install and package.
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tests/calc/all tests/ui/all batten-weight icons documents tst_installed
+    --target tests/help/all tests/calc/all tests/app/all tests/ui/all batten-weight icons documents tst_installed
 built=$SECONDS
 
 # Left out, by label:

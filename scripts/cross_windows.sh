@@ -53,7 +53,7 @@ bw_cross_windows() {
 }
 
 bw_cross_windows build-windows
-bw_cross_windows build-windows-soft -DBW_WIN32_FRONT=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64 -DBW_PORTABLE_UINT128"
+bw_cross_windows build-windows-soft -DBW_WIN32_PROGRAM=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64 -DBW_PORTABLE_UINT128"
 if ctest --test-dir build-windows-soft -N | grep -q ' calc_exact_reference$'; then
     echo "build-windows-soft: the hardware path was built where long double is not the x87 format" >&2
     exit 1

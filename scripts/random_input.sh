@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Random user input on the window, for as many seeds and as long as asked:
-# runs tests/ui/tst_random_input once per seed (seeds counted up from the
+# runs tests/ui/window/tst_random_input once per seed (seeds counted up from the
 # first), a given number of gestures each, until the seeds or the minutes are
 # used up, then prints the totals. In build-asan/ it runs with the sanitizer
 # options of scripts/sanitizer_options.sh, and any report fails the seed. The first seed
@@ -32,7 +32,7 @@ while getopts "b:s:n:g:m:j:" option; do
 done
 
 cmake --build "$build" --target tst_random_input >/dev/null
-suite=$build/tests/ui/tst_random_input
+suite=$build/tests/ui/window/tst_random_input
 export QT_QPA_PLATFORM=offscreen
 # A seed is one test function call; on a busy machine it may take longer
 # than the five minutes QtTest allows one by default.

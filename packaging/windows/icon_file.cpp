@@ -41,12 +41,13 @@ bool ReadPicture(Picture& picture) {
         return false;
     std::map<char, std::uint8_t> index;
     for (int i = 0; i < colours; ++i) {
+        // "<key> c #RRGGBB": the key itself may be "#".
         const std::string line = MAINICON_xpm[1 + i];
-        const std::size_t hash = line.find('#');
+        const std::size_t hash = line.find(" c #", 1);
         if (line.size() < 4 || hash == std::string::npos)
             return false;
         index[line[0]] = std::uint8_t(i);
-        picture.palette.push_back(std::uint32_t(std::strtoul(line.c_str() + hash + 1, nullptr, 16)));
+        picture.palette.push_back(std::uint32_t(std::strtoul(line.c_str() + hash + 4, nullptr, 16)));
     }
     for (int y = 0; y < picture.height; ++y) {
         const std::string row = MAINICON_xpm[1 + colours + y];

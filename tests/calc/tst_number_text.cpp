@@ -2,7 +2,7 @@
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "extended_value.h"
-#include "tests/locale_check.h"
+#include "locale_check.h"
 
 #include <QRandomGenerator>
 #include <QTest>

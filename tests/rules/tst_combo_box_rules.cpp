@@ -8,6 +8,7 @@
 #include "caret_notation.h"
 #include "rules/combo_box_rules.h"
 #include "rules/utf16.h"
+#include "item_lists.h"
 #include "row_names.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,7 @@
 
 namespace {
 
-std::vector<std::u16string> List(const std::string& name) {
-    std::vector<std::string> items;
-    if (name == "load")
-        items = {"1.1", "1.2", "1.3", "1"};
-    else if (name == "angle")
-        items = {"15", "20", "25", "30", "35", "40", "45", "50", "55"};
-    std::vector<std::u16string> list;
-    for (const std::string& item : items)
-        list.push_back(rules::Utf16(item));
-    return list;
-}
+std::vector<std::u16string> List(const std::string& name) { return test::ItemList(name); }
 
 enum class Gesture { Type, Backspace, Choose, Edit, Step, StepFrom, NewList };
 

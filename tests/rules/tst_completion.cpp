@@ -4,6 +4,7 @@
 #include "caret_notation.h"
 #include "rules/completion.h"
 #include "rules/utf16.h"
+#include "item_lists.h"
 #include "row_names.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,7 @@
 
 namespace {
 
-std::vector<std::u16string> List(const std::string& name) {
-    std::vector<std::string> items;
-    if (name == "load")
-        items = {"1.1", "1.2", "1.3", "1"};
-    else if (name == "angle")
-        items = {"15", "20", "25", "30", "35", "40", "45", "50", "55"};
-    else if (name == "spacing")
-        items = {"250", "300", "310", "350", "400", "500", "600", "700", "800",
-                 "900", "1000", "1100", "1200", "1300", "1400", "1500", "2000"};
-    else if (name == "letters")
-        items = {"Abc", "abd"};
-    std::vector<std::u16string> list;
-    for (const std::string& item : items)
-        list.push_back(rules::Utf16(item));
-    return list;
-}
+std::vector<std::u16string> List(const std::string& name) { return test::ItemList(name); }
 
 struct TypingRow : test::Tagged {
     const char* list;

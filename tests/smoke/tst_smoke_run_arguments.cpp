@@ -6,17 +6,19 @@
 
 #include <QtTest>
 
-class TestSmokeRunArguments : public QObject {
+class TestSmokeRunArguments : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void cleanup() { run_.Finish(); }
-
     void qtOptionsChangeNothing_data();
     void qtOptionsChangeNothing();
 
 private:
-    RunDriver run_;
+    // Each row starts the program with its own arguments.
+    QStringList Arguments() override {
+        QFETCH(QStringList, arguments);
+        return arguments;
+    }
 };
 
 void TestSmokeRunArguments::qtOptionsChangeNothing_data() {
@@ -32,10 +34,6 @@ void TestSmokeRunArguments::qtOptionsChangeNothing_data() {
 // focus in the first entry (Start checks those); the angle list, low in the
 // window, still opens from the arrow at the right of its box, and g follows.
 void TestSmokeRunArguments::qtOptionsChangeNothing() {
-    QFETCH(QStringList, arguments);
-    run_.Start(arguments);
-    if (QTest::currentTestFailed())
-        return;
     QVERIFY(run_.Enter(run_.edit1, "10"));
     QElapsedTimer clock;
     QVERIFY(run_.ChooseFromList(run_.comboBox6, "45", clock));

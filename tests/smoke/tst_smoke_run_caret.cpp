@@ -7,18 +7,12 @@
 
 #include <QtTest>
 
-class TestSmokeRunCaret : public QObject {
+class TestSmokeRunCaret : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void caretBackAfterFailureBox();
     void caretBackAfterGreeting();
-
-private:
-    RunDriver run_;
 };
 
 // With the "0" of the completed "40" selected before the box, "5" gives "45".

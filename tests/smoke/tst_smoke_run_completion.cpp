@@ -7,17 +7,11 @@
 
 #include <QtTest>
 
-class TestSmokeRunCompletion : public QObject {
+class TestSmokeRunCompletion : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void completion();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunCompletion::completion() {
@@ -54,17 +48,17 @@ void TestSmokeRunCompletion::completion() {
     clock.start();
     run_.Keys({"1"});
     QVERIFY(run_.FirstThen(run_.comboBox4, "1.1", run_.Local("1.1"), clock));
-    run_.WaitPast(clock);
     QVERIFY(run_.SelectAll(run_.comboBox4));
-    clock.start();
     run_.Keys({"1", "BackSpace"}, 0);
     QVERIFY(run_.WaitForText(run_.comboBox4, "1"));
-    run_.WaitPast(clock);
-    QCOMPARE(run_.Read(run_.comboBox4), QStringLiteral("1"));
     // g1 = 0.032 · 0.1 · 500 · 1 / 1.5 = 1.066…, g = 1.1 / 0.766 = 1.436…
+    // "Расчет" arms Timer1 after the typing armed Timer2, with the same
+    // interval: once g shows, the load factor's delay has run too, and the
+    // "1" has stayed.
     QVERIFY(run_.Press(run_.button1));
     QVERIFY(run_.WaitForText(run_.edit1, run_.Local("1.1")));
     QVERIFY(run_.WaitForText(run_.edit2, run_.Local("1.4")));
+    QCOMPARE(run_.Read(run_.comboBox4), QStringLiteral("1"));
     if (run_.Mark() != QLatin1Char(','))
         return;
 
@@ -72,13 +66,14 @@ void TestSmokeRunCompletion::completion() {
     // the text stays. g1 = 0.032 · 0.1 · 500 · 1.15 / 1.5 = 1.226…
     QVERIFY(run_.Focus(run_.comboBox4));
     QVERIFY(run_.SelectAll(run_.comboBox4));
-    clock.start();
     run_.Type(QStringLiteral("1,15"), 0);
     QVERIFY(run_.WaitForText(run_.comboBox4, "1,15"));
-    run_.WaitPast(clock);
-    QCOMPARE(run_.Read(run_.comboBox4), QStringLiteral("1,15"));
+    // Once g follows "Расчет" (1.2 / 0.766 = 1.566…), the typing's delay has
+    // run as well, and the text has stayed.
     QVERIFY(run_.Press(run_.button1));
     QVERIFY(run_.WaitForText(run_.edit1, "1,2"));
+    QVERIFY(run_.WaitForText(run_.edit2, "1,6"));
+    QCOMPARE(run_.Read(run_.comboBox4), QStringLiteral("1,15"));
 }
 
 QTEST_GUILESS_MAIN(TestSmokeRunCompletion)

@@ -9,18 +9,12 @@
 
 #include <QtTest>
 
-class TestSmokeRunEveryFailure : public QObject {
+class TestSmokeRunEveryFailure : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void everyFailureShowsOneBox_data();
     void everyFailureShowsOneBox();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunEveryFailure::everyFailureShowsOneBox_data() {

@@ -7,17 +7,11 @@
 
 #include <QtTest>
 
-class TestSmokeRunFailures : public QObject {
+class TestSmokeRunFailures : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void failureBoxClosedWithEnter();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunFailures::failureBoxClosedWithEnter() {
@@ -27,11 +21,15 @@ void TestSmokeRunFailures::failureBoxClosedWithEnter() {
     QVERIFY(run_.Enter(run_.comboBox1, "abc"));
 
     QVERIFY(run_.Press(run_.button1));
-    QVERIFY(run_.WaitForBox("'abc' is not a valid floating point value."));
+    const QString failure = QStringLiteral("'abc' is not a valid floating point value.");
+    QVERIFY(run_.WaitForBox(failure));
     // The main window takes no input while the box is up: a click on
-    // "Расчет" neither closes the box nor opens a second one.
+    // "Расчет" neither closes the box nor opens a second one. The box's copy
+    // (Ctrl+C), sent after the click, shows that the program has handled the
+    // click by then.
     run_.ClickCentre(run_.button1);
-    QTest::qWait(300);
+    run_.Keys({"ctrl+c"});
+    QTRY_COMPARE_WITH_TIMEOUT(RunDriver::Clipboard(), RunDriver::CopiedBox(failure), RunDriver::kSeenMs);
     QCOMPARE(run_.TitledWindows().size(), 2);
     QVERIFY(run_.X().FocusedWindow() == run_.BoxWindow() &&
             run_.Box(ATSPI_ROLE_ALERT).Has(ATSPI_STATE_ACTIVE));

@@ -6,17 +6,11 @@
 
 #include <QtTest>
 
-class TestSmokeRunList : public QObject {
+class TestSmokeRunList : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void arrowKeysInOpenList();
-
-private:
-    RunDriver run_;
 };
 
 // Edit1 "20", and a g shown before the list opens, so that no delay is left
@@ -48,9 +42,6 @@ void TestSmokeRunList::arrowKeysInOpenList() {
     run_.Keys({"Escape"});
     QTRY_VERIFY_WITH_TIMEOUT(!run_.comboBox6.box.Has(ATSPI_STATE_EXPANDED), RunDriver::kSeenMs);
     QVERIFY(run_.WaitForFocus(run_.comboBox6));
-    QElapsedTimer clock;
-    clock.start();
-    run_.WaitPast(clock);
     QCOMPARE(run_.Read(run_.comboBox6), QStringLiteral("40"));
     QCOMPARE(run_.Read(run_.edit2), run_.Local("26.1"));
 }

@@ -7,41 +7,17 @@
 
 #include "run_driver.h"
 
-#include <QProcess>
 #include <QtTest>
 
-namespace {
-
-// The CLIPBOARD selection as another program reads it.
-QString Clipboard() {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
-    if (!xclip.waitForFinished(RunDriver::kSeenMs))
-        return QStringLiteral("(xclip did not answer)");
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
-QString CopiedBox(const QString& text) {
-    const QString divider = QStringLiteral("---------------------------\n");
-    return divider + RunDriver::kTitle + "\n" + divider + text + "\n" + divider + "OK   \n" + divider;
-}
-
-} // namespace
-
-class TestSmokeRunOpenListKeys : public QObject {
+class TestSmokeRunOpenListKeys : public RunScenario {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
 
     void enterKeepsWhatTheStepsChose();
     void typedIntoTheOpenList();
     void boxesCopiedWithCtrlC();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunOpenListKeys::initTestCase() {
@@ -63,13 +39,10 @@ void TestSmokeRunOpenListKeys::enterKeepsWhatTheStepsChose() {
     QTRY_VERIFY_WITH_TIMEOUT(run_.comboBox4.box.Has(ATSPI_STATE_EXPANDED), RunDriver::kSeenMs);
     run_.Keys({"Down"});
     QVERIFY(run_.WaitForText(run_.comboBox4, comma ? "1.1" : "1.2"));
-    QElapsedTimer clock;
-    clock.start();
     run_.Keys({"Down"});
     QVERIFY(run_.WaitForText(run_.comboBox4, chosen));
     // The rewrite into the locale's form, with the list still open.
     QVERIFY(run_.WaitForText(run_.comboBox4, run_.Local(chosen)));
-    run_.WaitPast(clock);
     QVERIFY(run_.comboBox4.box.Has(ATSPI_STATE_EXPANDED));
 
     run_.Keys({"Return"});
@@ -122,7 +95,7 @@ void TestSmokeRunOpenListKeys::boxesCopiedWithCtrlC() {
     const QString failure = QStringLiteral("'abc' is not a valid floating point value.");
     QVERIFY(run_.WaitForBox(failure));
     run_.Keys({"ctrl+c"});
-    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), CopiedBox(failure), RunDriver::kSeenMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RunDriver::Clipboard(), RunDriver::CopiedBox(failure), RunDriver::kSeenMs);
     QCOMPARE(run_.TitledWindows().size(), 2);
     QVERIFY(run_.CloseBoxWithEnter());
     QCOMPARE(run_.Read(run_.comboBox1), QStringLiteral("abc"));
@@ -131,7 +104,7 @@ void TestSmokeRunOpenListKeys::boxesCopiedWithCtrlC() {
     const QString greeting = QStringLiteral("Приглашаю к себе.");
     QVERIFY(run_.WaitForBox(greeting, ATSPI_ROLE_DIALOG));
     run_.Keys({"ctrl+Insert"});
-    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), CopiedBox(greeting), RunDriver::kSeenMs);
+    QTRY_COMPARE_WITH_TIMEOUT(RunDriver::Clipboard(), RunDriver::CopiedBox(greeting), RunDriver::kSeenMs);
     QCOMPARE(run_.TitledWindows().size(), 2);
     QVERIFY(run_.OpenedAddress().isEmpty());
     QVERIFY(run_.CloseBoxWithEnter());

@@ -37,13 +37,10 @@ bool ReadWhole(RunDriver& run, const Control& control, const QString& shown) {
 
 } // namespace
 
-class TestSmokeRunScreenReader : public QObject {
+class TestSmokeRunScreenReader : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void resultsReadWhole_data();
     void resultsReadWhole();
     void comboNamedByCaption_data();
@@ -52,21 +49,17 @@ private slots:
     void greetingOffersCloseOnly();
 
 private:
-    RunDriver run_;
+    void BeforeStart() override;
+    void AfterFinish() override { changes_.reset(); }
+
     std::unique_ptr<TextChanges> changes_;
 };
 
 // The program learns as it starts that someone listens for text changes.
-void TestSmokeRunScreenReader::init() {
+void TestSmokeRunScreenReader::BeforeStart() {
     QVERIFY2(Accessible::Connect(), "the accessibility bus cannot be reached");
     changes_ = std::make_unique<TextChanges>();
     QVERIFY(changes_->IsListening());
-    run_.Start();
-}
-
-void TestSmokeRunScreenReader::cleanup() {
-    run_.Finish();
-    changes_.reset();
 }
 
 void TestSmokeRunScreenReader::resultsReadWhole_data() {

@@ -6,17 +6,11 @@
 
 #include <QtTest>
 
-class TestSmokeRunTypical : public QObject {
+class TestSmokeRunTypical : public RunScenario {
     Q_OBJECT
 
 private slots:
-    void init() { run_.Start(); }
-    void cleanup() { run_.Finish(); }
-
     void typicalRun();
-
-private:
-    RunDriver run_;
 };
 
 void TestSmokeRunTypical::typicalRun() {
@@ -34,10 +28,10 @@ void TestSmokeRunTypical::typicalRun() {
     QVERIFY(run_.NotYet(run_.edit2, run_.Local("7.1"), clock));
     QVERIFY(run_.WaitForText(run_.edit2, run_.Local("7.1")));
 
-    // 5, 6: "1.3" from the list, rewritten in the locale's form half a second later.
+    // 5, 6: "1.3" from the list, rewritten in the locale's form half a second
+    // later (under the point the rewrite writes what is there).
     QVERIFY(run_.ChooseFromList(run_.comboBox4, "1.3", clock));
     QVERIFY(run_.FirstThen(run_.comboBox4, "1.3", run_.Local("1.3"), clock));
-    run_.WaitPast(clock);
 
     // 7, 8: g1 = 0.032 · 0.1 · 500 · 1.3 / 0.35 = 5.942…, g = 5.9 / 0.707 = 8.345…
     QVERIFY(run_.Press(run_.button1, &clock));

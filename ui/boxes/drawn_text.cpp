@@ -1,5 +1,7 @@
 #include "ui/boxes/drawn_text.h"
 
+#include "rules/drawn_text.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,20 +13,13 @@
 namespace ui {
 
 qsizetype DrawnLength(QSize screen, int lineHeight, int narrowestAdvance) {
-    if (screen.width() <= 0 || screen.height() <= 0)
-        return 0;
-    const qsizetype perLine = screen.width() / std::max(1, narrowestAdvance);
-    const qsizetype lines = screen.height() / std::max(1, lineHeight);
-    return perLine * lines;
+    return qsizetype(rules::DrawnLength({screen.width(), screen.height()}, lineHeight, narrowestAdvance));
 }
 
 QString DrawnText(const QString& text, qsizetype drawnLength) {
     if (drawnLength <= 0 || text.size() <= drawnLength)
         return text;
-    qsizetype kept = drawnLength - 1;
-    if (kept > 0 && text[kept - 1].isHighSurrogate() && text[kept].isLowSurrogate())
-        --kept;
-    return text.left(kept) + QChar(0x2026);
+    return QString::fromStdU16String(rules::DrawnText(text.toStdU16String(), std::size_t(drawnLength)));
 }
 
 QString DrawnTextOn(const QString& text, const QFont& font, const QScreen* screen) {

@@ -1,21 +1,7 @@
 #pragma once
-// How much of a box's text is drawn: no more than a screen can show. A text
-// that no screen can show whole would otherwise be laid out whole, which
-// freezes the window for seconds at a million characters; the cost of what
-// is drawn must not grow with the text.
-//
-// DrawnLength: how many characters a screen can show at most, every one at
-// least as wide as the narrowest of them (1 pixel at the least) and every
-// line as high as the font's line:
-//   screen 1024 x 768, line 15, narrowest 6  -> 170 per line x 51 lines = 8670
-//   screen 1024 x 768, line 15, narrowest 0  -> 1024 x 51 = 52224
-//   screen 0 x 0 (none)                      -> 0
-//
-// DrawnText: the text itself when it has no more characters than that,
-// otherwise its start, ended by "…", the whole of both no longer than that:
-//   "abcdef", 6 -> "abcdef"          "abcdef", 4 -> "abc…"
-//   a surrogate pair across the cut  -> the cut before it, never within it
-//   any text, 0 -> the text itself (no screen known: nothing is cut)
+// The rule of rules/drawn_text.h (no more of a box's text drawn than a
+// screen can show) on Qt's types, and the measure of a text in a Qt font.
+//   DrawnLength(QSize(1024, 768), 15, 6) -> 8670     DrawnText("abcdef", 4) -> "abc…"
 
 #include <QSize>
 #include <QString>

@@ -12,8 +12,13 @@ namespace win32 {
 
 namespace {
 
-// The innermost box's text control; boxes stack, each with its filter.
-thread_local std::vector<int> textIds;
+// The innermost box's text control, and its text whole where the control
+// holds it cut; boxes stack, each with its filter.
+struct CopiedBox {
+    int textId;
+    std::string wholeText;
+};
+thread_local std::vector<CopiedBox> boxes;
 
 struct BoxButtons {
     std::vector<std::string> captions;
@@ -29,20 +34,21 @@ BOOL CALLBACK AddButton(HWND child, LPARAM buttons) {
     return TRUE;
 }
 
-void CopyBox(HWND box, int textId) {
+void CopyBox(HWND box, const CopiedBox& copied) {
     BoxButtons buttons;
     EnumChildWindows(box, &AddButton, reinterpret_cast<LPARAM>(&buttons));
-    PutTextOnClipboard(box, rules::BoxCopyText(WindowTextUtf8(box), WindowTextUtf8(GetDlgItem(box, textId)),
-                                               buttons.captions));
+    const std::string text =
+        copied.wholeText.empty() ? WindowTextUtf8(GetDlgItem(box, copied.textId)) : copied.wholeText;
+    PutTextOnClipboard(box, rules::BoxCopyText(WindowTextUtf8(box), text, buttons.captions));
 }
 
 LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
     auto* message = reinterpret_cast<MSG*>(lParam);
-    if (code == MSGF_DIALOGBOX && !textIds.empty() && message->message == WM_KEYDOWN &&
+    if (code == MSGF_DIALOGBOX && !boxes.empty() && message->message == WM_KEYDOWN &&
         rules::IsCopyKey(KeyPressOf(message->wParam, message->lParam, ModifiersHeldNow()))) {
         HWND box = GetAncestor(message->hwnd, GA_ROOT);
-        if (box && GetDlgItem(box, textIds.back())) {
-            CopyBox(box, textIds.back());
+        if (box && GetDlgItem(box, boxes.back().textId)) {
+            CopyBox(box, boxes.back());
             return TRUE;
         }
     }
@@ -51,13 +57,13 @@ LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-BoxCopyKeys::BoxCopyKeys(int textId)
+BoxCopyKeys::BoxCopyKeys(int textId, std::string wholeText)
     : hook_(SetWindowsHookExW(WH_MSGFILTER, &Filter, nullptr, GetCurrentThreadId())) {
-    textIds.push_back(textId);
+    boxes.push_back({textId, std::move(wholeText)});
 }
 
 BoxCopyKeys::~BoxCopyKeys() {
-    textIds.pop_back();
+    boxes.pop_back();
     if (hook_)
         UnhookWindowsHookEx(hook_);
 }

@@ -11,12 +11,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace win32 {
 
 class BoxCopyKeys {
 public:
-    // `textId`: the control of the box that holds its text.
-    explicit BoxCopyKeys(int textId);
+    // `textId`: the control of the box that holds its text; `wholeText`, when
+    // given, is copied in its place (the control may hold it cut).
+    explicit BoxCopyKeys(int textId, std::string wholeText = {});
     ~BoxCopyKeys();
     BoxCopyKeys(const BoxCopyKeys&) = delete;
     BoxCopyKeys& operator=(const BoxCopyKeys&) = delete;

@@ -2,8 +2,9 @@
 // The one display of failures on Win32: the system's message box
 // (MessageBoxW, flags MB_OK | MB_ICONERROR, 0x10), owned by the program's
 // window, captioned with the application title, its text the failure's
-// message with the period of rules::FailureText. Ctrl+C and Ctrl+Insert in it
-// copy it (BoxCopyKeys).
+// message with the period of rules::FailureText, drawn as far as its
+// monitor can show it (DrawnTextOn, ended by "…" where cut). Ctrl+C and
+// Ctrl+Insert in it copy it with the text whole (BoxCopyKeys).
 //
 // While it is up the message loop keeps running (a delay that expires
 // meanwhile does its work, and a failure there stacks a second box on this

@@ -5,9 +5,11 @@ namespace win32 {
 namespace {
 
 HFONT MakeFont(int pixelHeight, bool bold) {
-    // "MS Sans Serif" with the default character set; the system's font
-    // mapper takes its nearest where the face itself is missing.
-    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    // "MS Sans Serif" in the Cyrillic set the window's texts need: the
+    // default set of a Western system holds no Cyrillic letter, and its
+    // "MS Sans Serif" would draw every caption as boxes. Where the face has
+    // no Cyrillic set, the system's font mapper takes the nearest that has.
+    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        L"MS Sans Serif");
 }
