@@ -2,7 +2,8 @@
 // the calculator's twenty components, made the plainest way. The same
 // classes (static, combo box, edit, button; the timers are not started by
 // either program before it is used), the same places, texts and lists, the
-// same three faces of "MS Sans Serif" at 96 pixels per inch, the same
+// same three faces of "MS Sans Serif" in its Cyrillic set at 96 pixels per
+// inch, the same
 // resources (icon, manifest: the common controls of version 6), and nothing
 // else: no rules, no handlers, no dialog manager, no subclassing, no hints,
 // no measuring of the density. Closing the window ends it with exit code 0.
@@ -63,7 +64,7 @@ const Component kComponents[] = {
 };
 
 HFONT MakeFont(int pixelHeight, bool bold) {
-    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        L"MS Sans Serif");
 }

@@ -2,6 +2,7 @@
 
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
+#include "win32/window/Unit1.h"
 #include "win32_input.h"
 
 #include <cstring>
@@ -116,7 +117,7 @@ InstalledProgram::~InstalledProgram() {
 bool InstalledProgram::Foreground() const { return window_ && GetForegroundWindow() == window_; }
 
 HWND InstalledProgram::Control(const char* name) const {
-    return window_ ? GetDlgItem(window_, 100 + int(RowOf(name))) : nullptr;
+    return window_ ? GetDlgItem(window_, win32::TForm1::IdOf(RowOf(name))) : nullptr;
 }
 
 HWND InstalledProgram::Box() const { return FindShown(process_.dwProcessId, L"#32770", nullptr, window_); }

@@ -9,8 +9,8 @@
 //                                     of that process) is visible, in the
 //                                     foreground and focused on a control;
 //                                     Failure() says what was not seen
-//   program.Control("ComboBox4")   -> the component's child window, by its
-//                                     control id (the window's 100 + its row)
+//   program.Control("ComboBox4")   -> the component's child window, by the
+//                                     control id the window gives its row
 //   program.Box()                  -> the visible box (a "#32770" window) that
 //                                     the program's window owns, or null
 //   program.OpenList(combo)        -> the combo box's arrow clicked; its list

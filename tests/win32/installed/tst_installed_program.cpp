@@ -19,6 +19,7 @@
 #include "installed_program.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
+#include "win32/window/window_fonts.h"
 #include "win32_input.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,13 @@ private:
     std::optional<std::wstring> previous_;
 };
 
+// The height of "0" in the window font as the program makes it, in this
+// prefix and locale.
+int WindowTextHeight() {
+    static const win32::WindowFonts fonts(rules::kDesignDensity);
+    return fonts.TextHeight();
+}
+
 const char* ClassOfKind(rules::ControlKind kind) {
     switch (kind) {
     case rules::ControlKind::Label: return "Static";
@@ -197,7 +205,14 @@ TEST_P(ComponentTest, AtItsPlaceWithItsStartText) {
     EXPECT_EQ(at.left, row.bounds.left);
     EXPECT_EQ(at.top, row.bounds.top);
     EXPECT_EQ(at.width, row.bounds.width);
-    EXPECT_EQ(at.height, row.bounds.height);
+    // A drop-down box's field follows its font: the table gives it for the
+    // face whose "0" is kDesignTextHeight high, and the face the system
+    // finds for the window font here may be another (the Cyrillic set of
+    // "MS Sans Serif" is missing where the locale is a Western one).
+    const int height = row.kind == rules::ControlKind::ComboBox
+                           ? row.bounds.height + WindowTextHeight() - rules::kDesignTextHeight
+                           : row.bounds.height;
+    EXPECT_EQ(at.height, height);
 
     const std::string start = std::string(row.name) == "ComboBox4" ? Local("1.1") : row.text;
     EXPECT_EQ(test::TextOf(control), start);
