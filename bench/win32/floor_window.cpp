@@ -3,10 +3,9 @@
 // classes (static, combo box, edit, button; the timers are not started by
 // either program before it is used), the same places, texts and lists, the
 // same three faces of "MS Sans Serif" in its Cyrillic set at 96 pixels per
-// inch, the same
-// resources (icon, manifest: the common controls of version 6), and nothing
-// else: no rules, no handlers, no dialog manager, no subclassing, no hints,
-// no measuring of the density. Closing the window ends it with exit code 0.
+// inch, the same resources (icon, manifest: the common controls of version
+// 6), and nothing else: no rules, no handlers, no dialog manager, no
+// subclassing, no hints, no measuring of the density. Closing the window ends it with exit code 0.
 
 #include <windows.h>
 
