@@ -93,10 +93,13 @@ void Click(HWND control) {
     Click(control, {client.right / 2, client.bottom / 2});
 }
 
+// In one go, as a hand clicks: a press that starts a loop of its own (a
+// scroll bar's arrow, a caption) finds its release already waiting.
 void Click(HWND control, POINT at) {
-    MoveTo(control, at);
-    MouseDown(control, at);
-    MouseUp(control, at);
+    const POINT screen = ScreenPoint(control, at);
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE, screen), MouseInput(MOUSEEVENTF_LEFTDOWN, screen),
+                              MouseInput(MOUSEEVENTF_LEFTUP, screen)};
+    Send(inputs);
 }
 
 void MoveTo(HWND control, POINT at) { Mouse(control, at, 0); }

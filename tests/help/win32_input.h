@@ -7,7 +7,11 @@
 //   Type(u"4,5")                              -> each character as the key that
 //                                                types it on the keyboard layout
 //   Click(control), Click(control, point)     -> the left button pressed and
-//                                                released over the control
+//                                                released over the control, in
+//                                                one go (a point in its client
+//                                                coordinates; the middle if none)
+//   MoveTo, MouseDown, MouseUp(control, point) -> the pointer moved there, the
+//                                                button pressed or released there
 //   Pump()                                    -> every message waiting handled
 //   PumpUntil(seen)                           -> messages handled until seen()
 //                                                holds; false after 20 s (a

@@ -1,10 +1,10 @@
 #include "win32_window_fixture.h"
 
 #include "calc/batten_weight.h"
-#include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
 #include "win32/program.h"
 #include "win32_input.h"
+#include "win32_reading.h"
 
 namespace test {
 
@@ -29,12 +29,6 @@ bool Win32WindowFixture::Active() const {
     return GetForegroundWindow() == form_->Handle() && focus && IsChild(form_->Handle(), focus);
 }
 
-std::string Win32WindowFixture::Text(const char* name) const {
-    HWND control = Control(name);
-    const int length = int(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(SendMessageW(control, WM_GETTEXT, WPARAM(length + 1), reinterpret_cast<LPARAM>(text.data()))));
-    return rules::Utf8(std::u16string(text.begin(), text.end()));
-}
+std::string Win32WindowFixture::Text(const char* name) const { return TextOf(Control(name)); }
 
 } // namespace test

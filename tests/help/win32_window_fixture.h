@@ -16,8 +16,13 @@
 //   the fixture going out of scope    -> the window gone and its delays with
 //                                        it; DecimalMark and CosAlpha as they
 //                                        were before
+// The window may be closed by the test (Alt+F4, WM_CLOSE): Handle() and
+// every Control() are then null, and the fixture has nothing left to put
+// away. A test still running a minute after its fixture was made ends the
+// suite with what its thread shows (HangGuard).
 
 #include "decimal_mark_scope.h"
+#include "win32_hang_guard.h"
 #include "win32/window/Unit1.h"
 #include "win32_test_clock.h"
 
@@ -43,6 +48,7 @@ public:
     std::string Text(const char* name) const;
 
 private:
+    HangGuard guard_;
     DecimalMarkScope mark_;
     double cosAlpha_;
     Win32TestClock clock_;

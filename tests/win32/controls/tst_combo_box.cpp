@@ -4,11 +4,11 @@
 // load-factor box (its change rewrites the text half a second later).
 // Texts in the caret notation of caret_notation.h.
 
-#include "caret_notation.h"
 #include "calc/batten_weight.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32_input.h"
+#include "win32_reading.h"
 #include "win32_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string Marked(HWND edit) {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const int length = GetWindowTextLengthW(edit);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(edit, text.data(), length + 1)));
-    const std::u16string utf16(text.begin(), text.end());
-    return rules::Utf8(test::Mark(utf16, int(start), int(end - start), int(end)));
-}
 
 // Focuses a box with Tab from the box before it and selects its whole text,
 // as the dialog manager does when it gives the focus by the keyboard.
@@ -59,14 +48,14 @@ TEST_P(AngleTypingTest, CompletesAndSetsThePosition) {
     const TypingRow& row = GetParam();
     test::Win32WindowFixture fixture;
     FocusByKeyboard(fixture, "ComboBox6");
-    ASSERT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), "[30]");
+    ASSERT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), "[30]");
     for (const char* c = row.keys; *c; ++c) {
         if (*c == '\b')
             test::Press(VK_BACK);
         else
             test::Type(rules::Utf16(std::string(1, *c)));
     }
-    EXPECT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
+    EXPECT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
     EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), row.itemIndex);
     EXPECT_EQ(calc::CosAlpha, row.cosAlpha);
     // Each change armed the delay: g comes 500 ms after the first, from "0".
@@ -105,7 +94,7 @@ TEST_P(AngleStepTest, ChoosesAtOnce) {
         ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     }
     test::Press(row.key);
-    EXPECT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
+    EXPECT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
     EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), row.itemIndex);
     EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0, row.open);
     if (row.open) {
