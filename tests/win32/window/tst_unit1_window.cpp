@@ -1,0 +1,427 @@
+// The Win32 window as built, at 96 pixels per inch: every control's kind,
+// place, size, start text and font; the lists; the window's frame, title and
+// icon; the hints and the hand cursor; what FormCreate leaves; and the
+// scroll bars of a window made smaller than its controls.
+
+#include "calc/batten_weight.h"
+#include "row_names.h"
+#include "rules/utf16.h"
+#include "win32_input.h"
+#include "win32_reading.h"
+#include "win32_window_fixture.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rules::Rect;
+
+enum class Kind { Label, WrappingLabel, ComboBox, Edit, Button, SiteButton };
+
+struct ControlRow : test::Tagged {
+    const char* name;
+    Kind kind;
+    Rect bounds;
+    const char* text;
+    int fontHeight; // LOGFONT height: negative, the characters' pixel height
+    bool bold;
+    bool tabStop;
+};
+
+// The control table, row by row from the top.
+const ControlRow kControls[] = {
+    {{"Label1 32,24 108x16"}, "Label1", Kind::Label, {32, 24, 108, 16}, "Высота, hб, мм", -13, true, false},
+    {{"ComboBox1 184,24 81 wide"}, "ComboBox1", Kind::ComboBox, {184, 24, 81, 21}, "32", -11, false, true},
+    {{"Label2 24,56 112x16"}, "Label2", Kind::Label, {24, 56, 112, 16}, "Ширина, bб, мм", -13, true, false},
+    {{"ComboBox2 184,56 81 wide"}, "ComboBox2", Kind::ComboBox, {184, 56, 81, 21}, "100", -11, false, true},
+    {{"Label3 16,88 143x16"}, "Label3", Kind::Label, {16, 88, 143, 16}, "Плотность, p, кг/м3", -13, true, false},
+    {{"ComboBox3 184,88 81 wide"}, "ComboBox3", Kind::ComboBox, {184, 88, 81, 21}, "500", -11, false, true},
+    {{"Label4 8,120 122x16"}, "Label4", Kind::Label, {8, 120, 122, 16}, "Коэф по нагр, Yf", -13, true, false},
+    {{"ComboBox4 184,120 81 wide"}, "ComboBox4", Kind::ComboBox, {184, 120, 81, 21}, "1.1", -11, false, true},
+    {{"Label5 24,152 84x16"}, "Label5", Kind::Label, {24, 152, 84, 16}, "Шаг, Sб, мм", -13, true, false},
+    {{"ComboBox5 184,152 81 wide"}, "ComboBox5", Kind::ComboBox, {184, 152, 81, 21}, "350", -11, false, true},
+    {{"Button1 184,184 97x25"}, "Button1", Kind::Button, {184, 184, 97, 25}, "Расчет", -11, true, true},
+    {{"Label7 8,216 183x16"}, "Label7", Kind::Label, {8, 216, 183, 16}, "Вес обрешетки, g1, кг/м2", -13, true, false},
+    {{"Edit1 200,216 81x21"}, "Edit1", Kind::Edit, {200, 216, 81, 21}, "0", -11, true, true},
+    {{"Label6 96,256 93x16"}, "Label6", Kind::Label, {96, 256, 93, 16}, "Угол кровли", -13, true, false},
+    {{"ComboBox6 200,256 81 wide"}, "ComboBox6", Kind::ComboBox, {200, 256, 81, 21}, "30", -11, false, true},
+    {{"Label8 8,288 182x32 wrapping"}, "Label8", Kind::WrappingLabel, {8, 288, 182, 32},
+     "Вес обрешетки в плане, g, кг/м2", -13, true, false},
+    {{"Edit2 200,288 81x21"}, "Edit2", Kind::Edit, {200, 288, 81, 21}, "0", -11, true, true},
+    {{"SpeedButton1 120,328 81x25"}, "SpeedButton1", Kind::SiteButton, {120, 328, 81, 25}, "Velmor", -11, true,
+     false},
+};
+
+LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+// The window as built, read by every test of a suite: nothing here changes it.
+class SharedWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { window = std::make_unique<test::Win32WindowFixture>(); }
+    static void TearDownTestSuite() { window.reset(); }
+    static std::unique_ptr<test::Win32WindowFixture> window;
+};
+
+std::unique_ptr<test::Win32WindowFixture> SharedWindow::window;
+
+class AsBuiltTest : public SharedWindow, public testing::WithParamInterface<ControlRow> {};
+
+TEST_P(AsBuiltTest, Kind) {
+    const ControlRow& row = GetParam();
+    HWND control = window->Control(row.name);
+    ASSERT_NE(control, nullptr);
+    const LONG_PTR style = StyleOf(control);
+    EXPECT_TRUE(IsWindowVisible(control));
+    EXPECT_TRUE(IsWindowEnabled(control));
+    EXPECT_EQ((style & WS_TABSTOP) != 0, row.tabStop);
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::WrappingLabel:
+        EXPECT_EQ(test::ClassOf(control), "Static");
+        EXPECT_EQ(style & SS_TYPEMASK, row.kind == Kind::Label ? SS_LEFTNOWORDWRAP : SS_LEFT);
+        EXPECT_NE(style & SS_NOPREFIX, 0);
+        break;
+    case Kind::ComboBox:
+        EXPECT_EQ(test::ClassOf(control), "ComboBox");
+        EXPECT_EQ(style & 3, CBS_DROPDOWN);
+        EXPECT_EQ(style & CBS_SORT, 0);
+        break;
+    case Kind::Edit:
+        EXPECT_EQ(test::ClassOf(control), "Edit");
+        EXPECT_EQ(style & (ES_READONLY | ES_MULTILINE), 0);
+        EXPECT_NE(GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0); // sunken
+        break;
+    case Kind::Button:
+        EXPECT_EQ(test::ClassOf(control), "Button");
+        EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON); // not the default button
+        break;
+    case Kind::SiteButton:
+        EXPECT_EQ(test::ClassOf(control), "Button");
+        EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW);
+        EXPECT_EQ(SendMessageW(control, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON), 0);
+        break;
+    }
+}
+
+TEST_P(AsBuiltTest, Place) {
+    const ControlRow& row = GetParam();
+    HWND control = window->Control(row.name);
+    const Rect at = test::BoundsInParent(control);
+    if (row.kind == Kind::ComboBox) {
+        // A closed drop-down box is as high as its font makes its field.
+        EXPECT_EQ(at.left, row.bounds.left);
+        EXPECT_EQ(at.top, row.bounds.top);
+        EXPECT_EQ(at.width, row.bounds.width);
+        EXPECT_EQ(at.height,
+                  test::ClosedComboHeight(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))));
+    } else {
+        EXPECT_EQ(at, row.bounds);
+    }
+}
+
+TEST_P(AsBuiltTest, StartText) {
+    const ControlRow& row = GetParam();
+    EXPECT_EQ(window->Text(row.name), row.text);
+}
+
+TEST_P(AsBuiltTest, Font) {
+    const ControlRow& row = GetParam();
+    const LOGFONTW font = test::FontOf(window->Control(row.name));
+    EXPECT_EQ(font.lfHeight, row.fontHeight);
+    EXPECT_EQ(font.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
+    EXPECT_FALSE(font.lfItalic);
+    EXPECT_FALSE(font.lfUnderline);
+    EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, AsBuiltTest, testing::ValuesIn(kControls), test::RowName);
+
+struct ListRow : test::Tagged {
+    const char* name;
+    std::vector<std::string> items;
+};
+
+const std::vector<std::string> kSections{"32", "40", "44", "50", "60", "80", "100",
+                                         "150", "175", "200", "225", "250", "275"};
+
+const ListRow kLists[] = {
+    {{"ComboBox1 13 sections"}, "ComboBox1", kSections},
+    {{"ComboBox2 13 sections"}, "ComboBox2", kSections},
+    {{"ComboBox3 500 600"}, "ComboBox3", {"500", "600"}},
+    {{"ComboBox4 1.1 1.2 1.3 1"}, "ComboBox4", {"1.1", "1.2", "1.3", "1"}},
+    {{"ComboBox5 250 ... 2000"},
+     "ComboBox5",
+     {"250", "300", "310", "350", "400", "500", "600", "700", "800", "900", "1000", "1100", "1200", "1300", "1400",
+      "1500", "2000"}},
+    {{"ComboBox6 15 ... 55"}, "ComboBox6", {"15", "20", "25", "30", "35", "40", "45", "50", "55"}},
+};
+
+class ListTest : public SharedWindow, public testing::WithParamInterface<ListRow> {};
+
+TEST_P(ListTest, ItemsInOrderNoneSelected) {
+    const ListRow& row = GetParam();
+    HWND box = window->Control(row.name);
+    std::vector<std::string> items;
+    const int count = int(SendMessageW(box, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t item[32] = {};
+        SendMessageW(box, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item));
+        items.push_back(rules::Utf8(std::u16string(item, item + lstrlenW(item))));
+    }
+    EXPECT_EQ(items, row.items);
+    EXPECT_EQ(SendMessageW(box, CB_GETCURSEL, 0, 0), CB_ERR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListTest, testing::ValuesIn(kLists), test::RowName);
+
+class FrameTest : public SharedWindow {};
+
+TEST_F(FrameTest, OuterRectangleTitleAndIcon) {
+    HWND form = window->Handle();
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ((Rect{int(outer.left), int(outer.top), int(outer.right - outer.left), int(outer.bottom - outer.top)}),
+              (Rect{342, 120, 331, 388}));
+    EXPECT_EQ(test::TextOf(form), "Вес обрешетки");
+    EXPECT_NE(GetClassLongPtrW(form, GCLP_HICON), 0);
+    EXPECT_NE(GetClassLongPtrW(form, GCLP_HICONSM), 0);
+    EXPECT_EQ(GetClassLongPtrW(form, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    const LONG_PTR style = StyleOf(form);
+    for (const LONG_PTR part : {LONG_PTR(WS_CAPTION), LONG_PTR(WS_SYSMENU), LONG_PTR(WS_MINIMIZEBOX),
+                                LONG_PTR(WS_MAXIMIZEBOX), LONG_PTR(WS_THICKFRAME)})
+        EXPECT_EQ(style & part, part) << std::hex << part;
+    // The controls fit the client area of the start size: no scroll bar.
+    EXPECT_EQ(style & (WS_HSCROLL | WS_VSCROLL), 0);
+}
+
+TEST_F(FrameTest, HintsOnTheAngleBoxAndTheSiteButtonOnly) {
+    HWND tooltip = test::TooltipOf(window->Handle());
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 0);
+    HWND angle = window->Control("ComboBox6");
+    HWND site = window->Control("SpeedButton1");
+    bool angleHinted = false;
+    bool siteHinted = false;
+    for (const test::Tool& tool : test::ToolsOf(tooltip)) {
+        if (tool.control == angle || IsChild(angle, tool.control)) {
+            EXPECT_EQ(tool.hint, "выбрать");
+            angleHinted = true;
+        } else if (tool.control == site) {
+            EXPECT_EQ(tool.hint, "Мой сайт");
+            siteHinted = true;
+        } else {
+            ADD_FAILURE() << "a hint \"" << tool.hint << "\" on " << test::ClassOf(tool.control);
+        }
+    }
+    EXPECT_TRUE(angleHinted);
+    EXPECT_TRUE(siteHinted);
+}
+
+struct CursorRow : test::Tagged {
+    const char* name;
+    const wchar_t* cursor;
+};
+
+const CursorRow kCursors[] = {
+    {{"Button1 hand"}, "Button1", IDC_HAND},
+    {{"SpeedButton1 hand"}, "SpeedButton1", IDC_HAND},
+    {{"Label1 arrow"}, "Label1", IDC_ARROW},
+    {{"Label8 arrow"}, "Label8", IDC_ARROW},
+    {{"ComboBox1 text beam"}, "ComboBox1", IDC_IBEAM},
+    {{"Edit1 text beam"}, "Edit1", IDC_IBEAM},
+};
+
+class CursorTest : public SharedWindow, public testing::WithParamInterface<CursorRow> {};
+
+TEST_P(CursorTest, OverTheControl) {
+    const CursorRow& row = GetParam();
+    HWND control = window->Control(row.name);
+    RECT client{};
+    GetClientRect(control, &client);
+    // Within a combo box's field, not on its button.
+    test::MoveTo(control, {client.right / 3, client.bottom / 2});
+    const HCURSOR expected = LoadCursorW(nullptr, row.cursor);
+    EXPECT_TRUE(test::PumpUntil([&] { return GetCursor() == expected; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursors, CursorTest, testing::ValuesIn(kCursors), test::RowName);
+
+struct TipRow : test::Tagged {
+    const char* name;
+    const char* hint;
+};
+
+class TipTest : public testing::TestWithParam<TipRow> {};
+
+// Real time: the tooltip shows once the pointer has rested on the control.
+TEST_P(TipTest, ShownWhereThePointerRests) {
+    const TipRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    HWND tooltip = test::TooltipOf(fixture.Handle());
+    ASSERT_NE(tooltip, nullptr);
+    HWND control = fixture.Control(row.name);
+    RECT client{};
+    GetClientRect(control, &client);
+    test::MoveTo(control, {client.right / 3, client.bottom / 2});
+    ASSERT_TRUE(test::PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }));
+    EXPECT_EQ(test::ShownTip(tooltip), row.hint);
+    // Out of the way of the next window.
+    test::MoveTo(fixture.Handle(), {4, 4});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, TipTest,
+                         testing::Values(TipRow{{"ComboBox6 выбрать"}, "ComboBox6", "выбрать"},
+                                         TipRow{{"SpeedButton1 Мой сайт"}, "SpeedButton1", "Мой сайт"}),
+                         test::RowName);
+
+struct MarkRow : test::Tagged {
+    char mark;
+    const char* loadFactor;
+};
+
+class FormCreateTest : public testing::TestWithParam<MarkRow> {};
+
+TEST_P(FormCreateTest, LoadFactorInTheLocalesFormAndTheCosineOf30) {
+    test::Win32WindowFixture fixture(GetParam().mark);
+    EXPECT_EQ(fixture.Text("ComboBox4"), GetParam().loadFactor);
+    EXPECT_EQ(calc::CosAlpha, 0.866);
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"})
+        EXPECT_EQ(SendMessageW(fixture.Control(box), CB_GETCURSEL, 0, 0), CB_ERR) << box;
+    EXPECT_EQ(fixture.Form().ComboBox4->ItemIndex(), -1);
+    EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), -1);
+    EXPECT_FALSE(fixture.Form().Timer1->Enabled());
+    EXPECT_FALSE(fixture.Form().Timer2->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, FormCreateTest,
+                         testing::Values(MarkRow{{"point 1.1"}, '.', "1.1"}, MarkRow{{"comma 1,1"}, ',', "1,1"}),
+                         test::RowName);
+
+// Makes the client area, without scroll bars, the size given.
+void SizeClient(HWND form, int width, int height) {
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, DWORD(StyleOf(form) & ~(WS_HSCROLL | WS_VSCROLL)), FALSE,
+                       DWORD(GetWindowLongPtrW(form, GWL_EXSTYLE)));
+    SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    test::Pump();
+}
+
+bool Bar(HWND form, LONG object) {
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    return GetScrollBarInfo(form, object, &bar) && !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+// Every control at its place of the table, moved by the scrolled amounts.
+void ExpectControlsAt(test::Win32WindowFixture& fixture, int dx, int dy) {
+    for (const ControlRow& row : kControls) {
+        const Rect at = test::BoundsInParent(fixture.Control(row.name));
+        EXPECT_EQ(at.left, row.bounds.left - dx) << row.name;
+        EXPECT_EQ(at.top, row.bounds.top - dy) << row.name;
+        EXPECT_EQ(at.width, row.bounds.width) << row.name;
+        if (row.kind != Kind::ComboBox) {
+            EXPECT_EQ(at.height, row.bounds.height) << row.name;
+        }
+    }
+}
+
+struct ScrollRow : test::Tagged {
+    int width;
+    int height;
+    bool horizontal;
+    bool vertical;
+};
+
+// The controls cover 281 x 353 of the client area; a bar takes room from the
+// other direction.
+const ScrollRow kScrollRows[] = {
+    {{"client 400x300 -> vertical"}, 400, 300, false, true},
+    {{"client 250x500 -> horizontal"}, 250, 500, true, false},
+    {{"client 250x300 -> both"}, 250, 300, true, true},
+    {{"client 281x353 -> none"}, 281, 353, false, false},
+    {{"client 280x353 -> horizontal, and its height brings vertical"}, 280, 353, true, true},
+    {{"client 281x352 -> vertical, and its width brings horizontal"}, 281, 352, true, true},
+    {{"client 600x500 -> none"}, 600, 500, false, false},
+};
+
+class ScrollBarTest : public testing::TestWithParam<ScrollRow> {};
+
+TEST_P(ScrollBarTest, WhereTheControlsDoNotFitAndNothingMoves) {
+    const ScrollRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    HWND form = fixture.Handle();
+    SizeClient(form, row.width, row.height);
+    EXPECT_EQ(Bar(form, OBJID_HSCROLL), row.horizontal);
+    EXPECT_EQ(Bar(form, OBJID_VSCROLL), row.vertical);
+    RECT client{};
+    GetClientRect(form, &client);
+    struct Range {
+        int bar;
+        LONG object;
+        int extent;
+        int page;
+    };
+    for (const Range& range : {Range{SB_HORZ, OBJID_HSCROLL, 281, int(client.right)},
+                               Range{SB_VERT, OBJID_VSCROLL, 353, int(client.bottom)}}) {
+        if (!Bar(form, range.object))
+            continue;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        ASSERT_TRUE(GetScrollInfo(form, range.bar, &info));
+        EXPECT_EQ(info.nMax + 1 - info.nMin, range.extent);
+        EXPECT_EQ(int(info.nPage), range.page);
+        EXPECT_EQ(info.nPos, 0);
+    }
+    ExpectControlsAt(fixture, 0, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScrollBarTest, testing::ValuesIn(kScrollRows), test::RowName);
+
+int Position(HWND form, int bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(form, bar, &info);
+    return info.nPos;
+}
+
+// A click on a bar's far arrow, as the user makes it. (The arrow's size is
+// the system's metric: wine reports no useful dxyLineButton.)
+void ClickFarArrow(HWND form, LONG object) {
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    GetScrollBarInfo(form, object, &bar);
+    const RECT& r = bar.rcScrollBar;
+    POINT at = object == OBJID_VSCROLL ? POINT{(r.left + r.right) / 2, r.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2}
+                                       : POINT{r.right - GetSystemMetrics(SM_CXHSCROLL) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(form, &at);
+    test::Click(form, at);
+}
+
+TEST(ScrollingTest, MovesEveryControlTogetherAndBackWhenTheWindowGrows) {
+    test::Win32WindowFixture fixture;
+    HWND form = fixture.Handle();
+    SizeClient(form, 250, 300);
+    ClickFarArrow(form, OBJID_VSCROLL);
+    ASSERT_TRUE(test::PumpUntil([&] { return Position(form, SB_VERT) > 0; }));
+    ClickFarArrow(form, OBJID_HSCROLL);
+    ASSERT_TRUE(test::PumpUntil([&] { return Position(form, SB_HORZ) > 0; }));
+    ExpectControlsAt(fixture, Position(form, SB_HORZ), Position(form, SB_VERT));
+    // Large enough again: the bars go, and the controls are back in place.
+    SizeClient(form, 400, 400);
+    EXPECT_FALSE(Bar(form, OBJID_HSCROLL));
+    EXPECT_FALSE(Bar(form, OBJID_VSCROLL));
+    ExpectControlsAt(fixture, 0, 0);
+}
+
+} // namespace
