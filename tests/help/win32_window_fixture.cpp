@@ -1,10 +1,14 @@
 #include "win32_window_fixture.h"
 
 #include "calc/batten_weight.h"
+#include "rules/form_definition.h"
+#include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
 #include "win32/program.h"
 #include "win32_input.h"
 #include "win32_reading.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -14,7 +18,8 @@ Win32WindowFixture::Win32WindowFixture(char mark)
     ShowWindow(form_->Handle(), SW_SHOWNORMAL);
     UpdateWindow(form_->Handle());
     SetForegroundWindow(form_->Handle());
-    PumpUntil([this] { return Active(); });
+    if (!PumpUntil([this] { return Active(); }))
+        ADD_FAILURE() << "the window never became active";
 }
 
 Win32WindowFixture::~Win32WindowFixture() {
@@ -30,5 +35,26 @@ bool Win32WindowFixture::Active() const {
 }
 
 std::string Win32WindowFixture::Text(const char* name) const { return TextOf(Control(name)); }
+
+bool Win32WindowFixture::FocusByTab(const char* name) {
+    HWND control = Control(name);
+    const std::size_t round = rules::Form1TabOrder().size();
+    for (std::size_t i = 0; i < round; ++i) {
+        Press(VK_TAB);
+        if (Focused(control))
+            return true;
+    }
+    return false;
+}
+
+bool Win32WindowFixture::TypeOver(const char* name, const char* text) {
+    if (!FocusByTab(name))
+        return false;
+    if (*text == '\0')
+        Press(VK_DELETE);
+    else
+        Type(rules::Utf16(text));
+    return true;
+}
 
 } // namespace test

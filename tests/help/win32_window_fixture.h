@@ -13,6 +13,12 @@
 //   fixture.Control(name)             -> a component's child window
 //   fixture.Text(name)                -> its text, read through its window
 //                                        (WM_GETTEXT)
+//   fixture.FocusByTab(name)          -> Tab pressed until the control has the
+//                                        focus: at least once, at most one round
+//                                        of the tab order; its text is then
+//                                        selected whole. False if it never came.
+//   fixture.TypeOver(name, text)      -> the same, then the text typed over the
+//                                        selection (Delete for an empty text)
 //   the fixture going out of scope    -> the window gone and its delays with
 //                                        it; DecimalMark and CosAlpha as they
 //                                        were before
@@ -46,6 +52,8 @@ public:
 
     HWND Control(const char* name) const { return form_->Component(name); }
     std::string Text(const char* name) const;
+    bool FocusByTab(const char* name);
+    bool TypeOver(const char* name, const char* text);
 
 private:
     HangGuard guard_;

@@ -17,14 +17,6 @@
 
 namespace {
 
-// Focuses a box with Tab from the box before it and selects its whole text,
-// as the dialog manager does when it gives the focus by the keyboard.
-void FocusByKeyboard(test::Win32WindowFixture& fixture, const char* name) {
-    HWND box = fixture.Control(name);
-    for (int i = 0; i < 12 && !IsChild(box, GetFocus()); ++i)
-        test::Press(VK_TAB);
-}
-
 struct TypingRow : test::Tagged {
     const char* keys; // characters, and "\b" for Backspace
     const char* field;
@@ -47,7 +39,7 @@ class AngleTypingTest : public testing::TestWithParam<TypingRow> {};
 TEST_P(AngleTypingTest, CompletesAndSetsThePosition) {
     const TypingRow& row = GetParam();
     test::Win32WindowFixture fixture;
-    FocusByKeyboard(fixture, "ComboBox6");
+    ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
     ASSERT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), "[30]");
     for (const char* c = row.keys; *c; ++c) {
         if (*c == '\b')
@@ -87,7 +79,7 @@ class AngleStepTest : public testing::TestWithParam<StepRow> {};
 TEST_P(AngleStepTest, ChoosesAtOnce) {
     const StepRow& row = GetParam();
     test::Win32WindowFixture fixture;
-    FocusByKeyboard(fixture, "ComboBox6");
+    ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
     HWND box = fixture.Control("ComboBox6");
     if (row.open) {
         test::Press(VK_F4);

@@ -5,7 +5,6 @@
 
 #include "calc/batten_weight.h"
 #include "row_names.h"
-#include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
 #include "win32_boxes.h"
 #include "win32_input.h"
@@ -17,19 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Types over the whole text of a box, focused by the keyboard.
-void TypeOver(test::Win32WindowFixture& fixture, const char* name, const char* text) {
-    HWND control = fixture.Control(name);
-    while (!IsChild(control, GetFocus()) && GetFocus() != control)
-        test::Press(VK_TAB);
-    test::Press('A', {VK_CONTROL});
-    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
-    if (*text == '\0')
-        test::Press(VK_DELETE);
-    else
-        test::Type(rules::Utf16(text));
-}
 
 struct EntryRow : test::Tagged {
     const char* box;
@@ -51,7 +37,7 @@ class EntryFailureTest : public testing::TestWithParam<EntryRow> {};
 TEST_P(EntryFailureTest, OneBoxThenTheWindowAgain) {
     const EntryRow& row = GetParam();
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, row.box, row.text);
+    ASSERT_TRUE(fixture.TypeOver(row.box, row.text));
     std::vector<test::Win32BoxSeen> seen;
     const test::BoxWatch watch([&](HWND box) { seen.push_back(test::Look(box, fixture.Handle())); },
                                [](HWND box) { test::Answer(box, test::Win32Answer::OkClick); });
@@ -79,14 +65,14 @@ class AnswerTest : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(AnswerTest, EveryWayClosesTheBoxAndGivesTheWindowBack) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     int shown = 0;
     const test::BoxWatch watch([&](HWND) { ++shown; }, [&](HWND box) { test::Answer(box, GetParam().how); });
     test::Click(fixture.Control("Button1"));
     ASSERT_TRUE(test::PumpUntil([&] { return shown == 1 && IsWindowEnabled(fixture.Handle()); }));
     EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == fixture.Handle(); }));
     // Usable at once: the next press computes.
-    TypeOver(fixture, "ComboBox1", "32");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "32"));
     test::Click(fixture.Control("Button1"));
     EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
     EXPECT_EQ(shown, 1);
@@ -106,8 +92,8 @@ TEST(DelayUnderBoxTest, GIsRecomputedWhileTheBoxIsUp) {
     test::Click(fixture.Control("Button1"));
     ASSERT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
     fixture.Pass(500);
-    TypeOver(fixture, "ComboBox6", "45"); // arms Timer1 again
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox6", "45")); // arms Timer1 again
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     std::string underBox;
     const test::BoxWatch watch({}, [&](HWND box) {
         fixture.Pass(500);
@@ -123,9 +109,9 @@ TEST(DelayUnderBoxTest, GIsRecomputedWhileTheBoxIsUp) {
 // and none after it until the delay is armed again.
 TEST(Timer1FailureTest, OneBoxForOneArming) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "Edit1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("Edit1", "abc"));
     test::BoxCloser closer;
-    TypeOver(fixture, "ComboBox6", "45");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox6", "45"));
     fixture.Pass(499);
     EXPECT_TRUE(closer.Seen().empty());
     fixture.Pass(1);
@@ -154,7 +140,7 @@ TEST(RefusedTimerTest, G1ShownAndTheFailureReported) {
 // Ctrl+C in the box copies it, as the system's boxes copy themselves.
 TEST(CopyTest, CtrlCCopiesTheBox) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     std::wstring copied;
     const test::BoxWatch watch({}, [&](HWND box) {
         SetForegroundWindow(box);
