@@ -98,9 +98,13 @@ LRESULT CALLBACK BoxWatch::Hook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// A box may be activated before it shows (focusing its button in its
+// initialisation activates it): the step waits until it is visible.
 void CALLBACK BoxWatch::StepNow(HWND box, UINT, UINT_PTR id, DWORD) {
+    if (!IsWindowVisible(box))
+        return; // the timer comes again
     KillTimer(box, id);
-    if (innermost && innermost->step_ && IsWindowVisible(box))
+    if (innermost && innermost->step_)
         innermost->step_(box);
 }
 

@@ -4,8 +4,9 @@
 // own): the one place where the Win32 suites find, read and answer them.
 //
 //   BoxWatch(shown, step) -> for each box of this thread as it comes up:
-//                            shown(box) at once, before its loop runs, then
-//                            step(box) from the box's own loop
+//                            shown(box) at once, as it is activated (its
+//                            controls made and filled), then step(box) from
+//                            the box's own loop, once the box is visible
 //   Look(box, main)       -> what is seen of a box: caption, text, whether it
 //                            shows the error icon, its buttons, whether it
 //                            and the main window take input, its rectangle
