@@ -4,6 +4,7 @@
 // scroll bars of a window made smaller than its controls.
 
 #include "calc/batten_weight.h"
+#include "form1_table.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32_input.h"
@@ -21,41 +22,9 @@ namespace {
 
 using rules::Rect;
 
-enum class Kind { Label, WrappingLabel, ComboBox, Edit, Button, SiteButton };
-
-struct ControlRow : test::Tagged {
-    const char* name;
-    Kind kind;
-    Rect bounds;
-    const char* text;
-    int fontHeight; // LOGFONT height: negative, the characters' pixel height
-    bool bold;
-    bool tabStop;
-};
-
-// The control table, row by row from the top.
-const ControlRow kControls[] = {
-    {{"Label1 32,24 108x16"}, "Label1", Kind::Label, {32, 24, 108, 16}, "Высота, hб, мм", -13, true, false},
-    {{"ComboBox1 184,24 81 wide"}, "ComboBox1", Kind::ComboBox, {184, 24, 81, 21}, "32", -11, false, true},
-    {{"Label2 24,56 112x16"}, "Label2", Kind::Label, {24, 56, 112, 16}, "Ширина, bб, мм", -13, true, false},
-    {{"ComboBox2 184,56 81 wide"}, "ComboBox2", Kind::ComboBox, {184, 56, 81, 21}, "100", -11, false, true},
-    {{"Label3 16,88 143x16"}, "Label3", Kind::Label, {16, 88, 143, 16}, "Плотность, p, кг/м3", -13, true, false},
-    {{"ComboBox3 184,88 81 wide"}, "ComboBox3", Kind::ComboBox, {184, 88, 81, 21}, "500", -11, false, true},
-    {{"Label4 8,120 122x16"}, "Label4", Kind::Label, {8, 120, 122, 16}, "Коэф по нагр, Yf", -13, true, false},
-    {{"ComboBox4 184,120 81 wide"}, "ComboBox4", Kind::ComboBox, {184, 120, 81, 21}, "1.1", -11, false, true},
-    {{"Label5 24,152 84x16"}, "Label5", Kind::Label, {24, 152, 84, 16}, "Шаг, Sб, мм", -13, true, false},
-    {{"ComboBox5 184,152 81 wide"}, "ComboBox5", Kind::ComboBox, {184, 152, 81, 21}, "350", -11, false, true},
-    {{"Button1 184,184 97x25"}, "Button1", Kind::Button, {184, 184, 97, 25}, "Расчет", -11, true, true},
-    {{"Label7 8,216 183x16"}, "Label7", Kind::Label, {8, 216, 183, 16}, "Вес обрешетки, g1, кг/м2", -13, true, false},
-    {{"Edit1 200,216 81x21"}, "Edit1", Kind::Edit, {200, 216, 81, 21}, "0", -11, true, true},
-    {{"Label6 96,256 93x16"}, "Label6", Kind::Label, {96, 256, 93, 16}, "Угол кровли", -13, true, false},
-    {{"ComboBox6 200,256 81 wide"}, "ComboBox6", Kind::ComboBox, {200, 256, 81, 21}, "30", -11, false, true},
-    {{"Label8 8,288 182x32 wrapping"}, "Label8", Kind::WrappingLabel, {8, 288, 182, 32},
-     "Вес обрешетки в плане, g, кг/м2", -13, true, false},
-    {{"Edit2 200,288 81x21"}, "Edit2", Kind::Edit, {200, 288, 81, 21}, "0", -11, true, true},
-    {{"SpeedButton1 120,328 81x25"}, "SpeedButton1", Kind::SiteButton, {120, 328, 81, 25}, "Velmor", -11, true,
-     false},
-};
+using test::ControlRow;
+using Kind = test::ControlKind;
+const auto& kControls = test::kForm1Controls;
 
 LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 
@@ -140,7 +109,7 @@ TEST_P(AsBuiltTest, Font) {
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, AsBuiltTest, testing::ValuesIn(kControls), test::RowName);
+INSTANTIATE_TEST_SUITE_P(Controls, AsBuiltTest, testing::ValuesIn(test::kForm1Controls), test::RowName);
 
 struct ListRow : test::Tagged {
     const char* name;
