@@ -57,4 +57,21 @@ bool Win32WindowFixture::TypeOver(const char* name, const char* text) {
     return true;
 }
 
+bool Win32WindowFixture::ChooseFromList(const char* name, int index) {
+    HWND box = Control(name);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (!GetComboBoxInfo(box, &parts))
+        return false;
+    const RECT& button = parts.rcButton;
+    Click(box, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    if (!PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+        return false;
+    RECT item{};
+    if (SendMessageW(parts.hwndList, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+        return false;
+    Click(parts.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    return PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; });
+}
+
 } // namespace test

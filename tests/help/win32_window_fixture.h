@@ -19,6 +19,9 @@
 //                                        selected whole. False if it never came.
 //   fixture.TypeOver(name, text)      -> the same, then the text typed over the
 //                                        selection (Delete for an empty text)
+//   fixture.ChooseFromList(name, i)   -> a combo box's list opened by a click on
+//                                        its button and its entry i clicked; true
+//                                        once the list has closed again
 //   the fixture going out of scope    -> the window gone and its delays with
 //                                        it; DecimalMark and CosAlpha as they
 //                                        were before
@@ -54,6 +57,7 @@ public:
     std::string Text(const char* name) const;
     bool FocusByTab(const char* name);
     bool TypeOver(const char* name, const char* text);
+    bool ChooseFromList(const char* name, int index);
 
 private:
     HangGuard guard_;

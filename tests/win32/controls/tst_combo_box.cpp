@@ -103,19 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AngleStepTest, testing::ValuesIn(kStepRows), test
 // text is rewritten into the locale's form half a second later.
 TEST(ListClickTest, ChoosesTheEntryAndTheRewriteFollows) {
     test::Win32WindowFixture fixture(',');
-    HWND box = fixture.Control("ComboBox4");
-    test::Click(box, {[&] {
-                          RECT r{};
-                          GetClientRect(box, &r);
-                          return LONG(r.right - 8);
-                      }(),
-                      8});
-    ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
-    HWND list = fixture.Form().ComboBox4->ListHandle();
-    RECT item{};
-    SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
-    test::Click(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-    ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    ASSERT_TRUE(fixture.ChooseFromList("ComboBox4", 2));
     EXPECT_EQ(fixture.Text("ComboBox4"), "1.3");
     EXPECT_EQ(fixture.Form().ComboBox4->ItemIndex(), 2);
     fixture.Pass(500);
