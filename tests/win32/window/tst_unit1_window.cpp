@@ -194,6 +194,118 @@ TEST_F(FrameTest, HintsOnTheAngleBoxAndTheSiteButtonOnly) {
     EXPECT_TRUE(siteHinted);
 }
 
+// What the screen shows of a control, once it has been painted.
+COLORREF PixelAt(HWND window, POINT at) {
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// The field of a combo box, or the control itself.
+HWND FieldOf(HWND control) {
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    return test::ClassOf(control) == "ComboBox" && GetComboBoxInfo(control, &parts) ? parts.hwndItem : control;
+}
+
+struct ColourRow : test::Tagged {
+    const char* name;
+    int colour; // the system colour of its background
+};
+
+const ColourRow kColours[] = {
+    {{"ComboBox1 clWindow"}, "ComboBox1", COLOR_WINDOW}, {{"ComboBox2 clWindow"}, "ComboBox2", COLOR_WINDOW},
+    {{"ComboBox3 clWindow"}, "ComboBox3", COLOR_WINDOW}, {{"ComboBox4 clBtnFace"}, "ComboBox4", COLOR_BTNFACE},
+    {{"ComboBox5 clWindow"}, "ComboBox5", COLOR_WINDOW}, {{"ComboBox6 clBtnFace"}, "ComboBox6", COLOR_BTNFACE},
+    {{"Edit1 clWindow"}, "Edit1", COLOR_WINDOW},         {{"Edit2 clWindow"}, "Edit2", COLOR_WINDOW},
+    {{"Label1 clBtnFace"}, "Label1", COLOR_BTNFACE},     {{"Label6 clBtnFace"}, "Label6", COLOR_BTNFACE},
+};
+
+class ColourTest : public SharedWindow, public testing::WithParamInterface<ColourRow> {};
+
+// Read off the screen at the right end of the field (or the label's top
+// right), where no text stands.
+TEST_P(ColourTest, TheBackground) {
+    HWND field = FieldOf(window->Control(GetParam().name));
+    RECT client{};
+    GetClientRect(field, &client);
+    const POINT empty{client.right - 2, test::ClassOf(field) == "Static" ? 1 : client.bottom / 2};
+    const COLORREF expected = GetSysColor(GetParam().colour);
+    EXPECT_TRUE(test::PumpUntil([&] { return PixelAt(field, empty) == expected; }))
+        << std::hex << PixelAt(field, empty) << " for " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColourTest, testing::ValuesIn(kColours), test::RowName);
+
+TEST_F(FrameTest, TheSiteButtonsCaptionInTeal) {
+    HWND site = window->Control("SpeedButton1");
+    RECT face{};
+    GetClientRect(site, &face);
+    const auto tealPixels = [&] {
+        int teal = 0;
+        for (int y = 0; y < face.bottom; ++y)
+            for (int x = 0; x < face.right; ++x)
+                teal += PixelAt(site, {x, y}) == RGB(0, 128, 128);
+        return teal;
+    };
+    EXPECT_TRUE(test::PumpUntil([&] { return tealPixels() > 0; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return PixelAt(site, {4, face.bottom / 2}) == GetSysColor(COLOR_BTNFACE); }));
+}
+
+struct OpenListRow : test::Tagged {
+    const char* name;
+    int count;
+    int colour; // the list's background, as the box's field
+};
+
+const OpenListRow kOpenLists[] = {
+    {{"ComboBox1 13 rows clWindow"}, "ComboBox1", 13, COLOR_WINDOW},
+    {{"ComboBox3 2 rows clWindow"}, "ComboBox3", 2, COLOR_WINDOW},
+    {{"ComboBox4 4 rows clBtnFace"}, "ComboBox4", 4, COLOR_BTNFACE},
+    {{"ComboBox5 17 rows clWindow"}, "ComboBox5", 17, COLOR_WINDOW},
+    {{"ComboBox6 9 rows clBtnFace"}, "ComboBox6", 9, COLOR_BTNFACE},
+};
+
+class OpenListTest : public testing::TestWithParam<OpenListRow> {};
+
+// Below the box, as wide as it, a row of 13 pixels per entry, every entry
+// shown without a scroll bar.
+TEST_P(OpenListTest, WholeBelowTheBox) {
+    test::Win32WindowFixture fixture;
+    HWND box = fixture.Control(GetParam().name);
+    ASSERT_TRUE(fixture.FocusByTab(GetParam().name));
+    test::Press(VK_F4);
+    ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(box, &parts));
+    RECT field{};
+    GetWindowRect(box, &field);
+    RECT list{};
+    GetWindowRect(parts.hwndList, &list);
+    RECT rows{};
+    GetClientRect(parts.hwndList, &rows);
+    EXPECT_EQ(list.left, field.left);
+    EXPECT_EQ(list.top, field.bottom);
+    EXPECT_EQ(list.right - list.left, field.right - field.left);
+    EXPECT_EQ(SendMessageW(parts.hwndList, LB_GETITEMHEIGHT, 0, 0), 13);
+    EXPECT_EQ(SendMessageW(parts.hwndList, LB_GETCOUNT, 0, 0), GetParam().count);
+    EXPECT_GE(int(rows.bottom), 13 * GetParam().count);
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    EXPECT_TRUE(!GetScrollBarInfo(parts.hwndList, OBJID_VSCROLL, &bar) || (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE));
+    // The last row is not the one the start text highlights.
+    const POINT empty{rows.right - 2, 13 * (GetParam().count - 1) + 6};
+    const COLORREF expected = GetSysColor(GetParam().colour);
+    EXPECT_TRUE(test::PumpUntil([&] { return PixelAt(parts.hwndList, empty) == expected; }))
+        << std::hex << PixelAt(parts.hwndList, empty) << " for " << expected;
+    test::Press(VK_ESCAPE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, OpenListTest, testing::ValuesIn(kOpenLists), test::RowName);
+
 struct CursorRow : test::Tagged {
     const char* name;
     const wchar_t* cursor;
