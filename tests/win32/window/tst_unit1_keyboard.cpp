@@ -254,17 +254,29 @@ TEST_P(SelectAllTest, OnEveryFocusByTheKeyboard) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SelectAllTest, testing::ValuesIn(kSelectRows), test::RowName);
 
-TEST(SelectAllTest, NotWhenClickedInto) {
+struct ClickRow : test::Tagged {
+    const char* name;
+};
+
+class ClickedIntoTest : public testing::TestWithParam<ClickRow> {};
+
+// A click gives the focus and leaves the caret where it falls, nothing selected.
+TEST_P(ClickedIntoTest, NothingSelected) {
     test::Win32WindowFixture fixture;
-    HWND edit = fixture.Control("Edit1");
-    ASSERT_TRUE(fixture.TypeOver("Edit1", "12345"));
+    HWND control = fixture.Control(GetParam().name);
+    HWND field = test::ClassOf(control) == "ComboBox" ? FindWindowExW(control, nullptr, L"Edit", nullptr) : control;
+    ASSERT_TRUE(fixture.TypeOver(GetParam().name, "12345"));
     ASSERT_TRUE(fixture.FocusByTab("Edit2"));
     RECT face{};
-    GetClientRect(edit, &face);
-    test::Click(edit, {face.right - 3, face.bottom / 2});
-    ASSERT_TRUE(test::Focused(edit));
-    EXPECT_EQ(test::Marked(edit), "12345|");
+    GetClientRect(field, &face);
+    test::Click(field, {face.right - 3, face.bottom / 2});
+    ASSERT_TRUE(test::Focused(control));
+    EXPECT_EQ(test::Marked(field), "12345|");
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ClickedIntoTest,
+                         testing::Values(ClickRow{{"Edit1"}, "Edit1"}, ClickRow{{"ComboBox2"}, "ComboBox2"}),
+                         test::RowName);
 
 // A top-level window of the test's own, as another program's would be: a
 // box with a field. It is active once its field has the focus. It takes no
