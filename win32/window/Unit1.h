@@ -82,6 +82,7 @@ private:
     void CreateComponents();
     void LayOut();
     void OnCommand(WORD id, WORD code);
+    void PressFocusedButton();
     HBRUSH FieldColour(HWND control, HDC dc) const;
     void Scroll(int bar, WORD request);
     void FitScrollBars();
