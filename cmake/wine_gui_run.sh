@@ -9,6 +9,10 @@
 #       with WINEPREFIX and DISPLAY set and no server started: it runs wine
 #       itself, as often as it needs (scripts/windows_install_check.sh)
 #   cmake/wine_gui_run.sh --template    # only makes the template prefix
+#   BW_WINE_LOGPIXELS=120 cmake/wine_gui_run.sh PROGRAM ...
+#       # the program starts on a display of 120 pixels per inch: the user's
+#       # LogPixels (HKCU\Control Panel\Desktop) is written into the private
+#       # prefix before it starts, as wine reads it at each process's start
 #
 # Each run gets:
 #   - a private X display managed by openbox (scripts/x_session.sh --wm).
@@ -135,6 +139,12 @@ if [ "${BW_WINE_GUI_INSIDE:-}" = 1 ]; then
         "$@" || status=$?
     else
         wineserver -p
+        if [ -n "${BW_WINE_LOGPIXELS:-}" ]; then
+            case $BW_WINE_LOGPIXELS in
+                *[!0-9]*) echo "wine_gui_run.sh: BW_WINE_LOGPIXELS must be a number: $BW_WINE_LOGPIXELS" >&2; exit 2 ;;
+            esac
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$BW_WINE_LOGPIXELS" /f > /dev/null
+        fi
         wine "$@" || status=$?
     fi
     exit "$status"

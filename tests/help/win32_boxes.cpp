@@ -52,6 +52,8 @@ Win32BoxSeen Look(HWND box, HWND main) {
         text = GetDlgItem(box, kGreetingTextId);
     seen.text = text ? TextOf(text) : std::string();
     EnumChildWindows(box, &LookAtChild, reinterpret_cast<LPARAM>(&seen));
+    if (HWND ok = GetDlgItem(box, IDOK))
+        seen.okCaption = TextOf(ok);
     seen.enabled = IsWindowEnabled(box) != FALSE;
     GetWindowRect(box, &seen.frame);
     GetClientRect(box, &seen.client);
@@ -98,9 +100,13 @@ LRESULT CALLBACK BoxWatch::Hook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// A box may be activated before it shows (focusing its button in its
+// initialisation activates it): the step waits until it is visible.
 void CALLBACK BoxWatch::StepNow(HWND box, UINT, UINT_PTR id, DWORD) {
+    if (!IsWindowVisible(box))
+        return; // the timer comes again
     KillTimer(box, id);
-    if (innermost && innermost->step_ && IsWindowVisible(box))
+    if (innermost && innermost->step_)
         innermost->step_(box);
 }
 

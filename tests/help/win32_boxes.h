@@ -4,8 +4,9 @@
 // own): the one place where the Win32 suites find, read and answer them.
 //
 //   BoxWatch(shown, step) -> for each box of this thread as it comes up:
-//                            shown(box) at once, before its loop runs, then
-//                            step(box) from the box's own loop
+//                            shown(box) at once, as it is activated (its
+//                            controls made and filled), then step(box) from
+//                            the box's own loop, once the box is visible
 //   Look(box, main)       -> what is seen of a box: caption, text, whether it
 //                            shows the error icon, its buttons, whether it
 //                            and the main window take input, its rectangle
@@ -28,6 +29,8 @@ struct Win32BoxSeen {
     std::string text;
     bool errorIcon = false;
     std::vector<std::string> buttons;
+    std::string okCaption; // the caption of its IDOK button: the system's own
+                           // in its message box ("OK", "ОК" under Russian)
     bool enabled = false;
     bool mainEnabled = true;
     RECT frame{};
@@ -38,6 +41,7 @@ struct Win32BoxSeen {
 inline constexpr int kGreetingTextId = 100;
 
 Win32BoxSeen Look(HWND box, HWND main);
+
 
 enum class Win32Answer { OkClick, Enter, Escape, CloseBox };
 

@@ -6,8 +6,10 @@ namespace test {
 
 namespace {
 
+void SendOnly(std::vector<INPUT>& inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
 void Send(std::vector<INPUT>& inputs) {
-    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendOnly(inputs);
     Pump();
 }
 
@@ -42,9 +44,7 @@ void Mouse(HWND control, POINT at, DWORD flags) {
     Send(inputs);
 }
 
-} // namespace
-
-void Press(WORD key, std::initializer_list<WORD> held) {
+std::vector<INPUT> PressInputs(WORD key, std::initializer_list<WORD> held) {
     std::vector<INPUT> inputs;
     for (WORD modifier : held)
         inputs.push_back(KeyInput(modifier, false));
@@ -52,7 +52,33 @@ void Press(WORD key, std::initializer_list<WORD> held) {
     inputs.push_back(KeyInput(key, true));
     for (auto it = held.end(); it != held.begin();)
         inputs.push_back(KeyInput(*--it, true));
+    return inputs;
+}
+
+// In one go, as a hand clicks: a press that starts a loop of its own (a
+// scroll bar's arrow, a caption) finds its release already waiting.
+std::vector<INPUT> ClickInputs(HWND control, POINT at) {
+    const POINT screen = ScreenPoint(control, at);
+    return {MouseInput(MOUSEEVENTF_MOVE, screen), MouseInput(MOUSEEVENTF_LEFTDOWN, screen),
+            MouseInput(MOUSEEVENTF_LEFTUP, screen)};
+}
+
+POINT Middle(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    return {client.right / 2, client.bottom / 2};
+}
+
+} // namespace
+
+void Press(WORD key, std::initializer_list<WORD> held) {
+    std::vector<INPUT> inputs = PressInputs(key, held);
     Send(inputs);
+}
+
+void SendPress(WORD key, std::initializer_list<WORD> held) {
+    std::vector<INPUT> inputs = PressInputs(key, held);
+    SendOnly(inputs);
 }
 
 void Type(std::u16string_view text) {
@@ -87,16 +113,16 @@ void Type(std::u16string_view text) {
     }
 }
 
-void Click(HWND control) {
-    RECT client{};
-    GetClientRect(control, &client);
-    Click(control, {client.right / 2, client.bottom / 2});
-}
+void Click(HWND control) { Click(control, Middle(control)); }
 
 void Click(HWND control, POINT at) {
-    MoveTo(control, at);
-    MouseDown(control, at);
-    MouseUp(control, at);
+    std::vector<INPUT> inputs = ClickInputs(control, at);
+    Send(inputs);
+}
+
+void SendClick(HWND control) {
+    std::vector<INPUT> inputs = ClickInputs(control, Middle(control));
+    SendOnly(inputs);
 }
 
 void MoveTo(HWND control, POINT at) { Mouse(control, at, 0); }

@@ -7,7 +7,16 @@
 //   Type(u"4,5")                              -> each character as the key that
 //                                                types it on the keyboard layout
 //   Click(control), Click(control, point)     -> the left button pressed and
-//                                                released over the control
+//                                                released over the control, in
+//                                                one go (a point in its client
+//                                                coordinates; the middle if none)
+//   MoveTo, MouseDown, MouseUp(control, point) -> the pointer moved there, the
+//                                                button pressed or released there
+//   SendPress(key, held), SendClick(control)  -> the same input sent, and left to
+//                                                whatever loop runs to handle (a
+//                                                test inside the program's own
+//                                                message loop, which must see
+//                                                the window's WM_QUIT)
 //   Pump()                                    -> every message waiting handled
 //   PumpUntil(seen)                           -> messages handled until seen()
 //                                                holds; false after 20 s (a
@@ -25,6 +34,8 @@ void Press(WORD key, std::initializer_list<WORD> held = {});
 void Type(std::u16string_view text);
 void Click(HWND control);
 void Click(HWND control, POINT at);
+void SendPress(WORD key, std::initializer_list<WORD> held = {});
+void SendClick(HWND control);
 void MoveTo(HWND control, POINT at);
 void MouseDown(HWND control, POINT at);
 void MouseUp(HWND control, POINT at);

@@ -1,10 +1,14 @@
 #include "win32_window_fixture.h"
 
 #include "calc/batten_weight.h"
+#include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
 #include "win32/program.h"
 #include "win32_input.h"
+#include "win32_reading.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -14,7 +18,8 @@ Win32WindowFixture::Win32WindowFixture(char mark)
     ShowWindow(form_->Handle(), SW_SHOWNORMAL);
     UpdateWindow(form_->Handle());
     SetForegroundWindow(form_->Handle());
-    PumpUntil([this] { return Active(); });
+    if (!PumpUntil([this] { return Active(); }))
+        ADD_FAILURE() << "the window never became active";
 }
 
 Win32WindowFixture::~Win32WindowFixture() {
@@ -29,12 +34,44 @@ bool Win32WindowFixture::Active() const {
     return GetForegroundWindow() == form_->Handle() && focus && IsChild(form_->Handle(), focus);
 }
 
-std::string Win32WindowFixture::Text(const char* name) const {
+std::string Win32WindowFixture::Text(const char* name) const { return TextOf(Control(name)); }
+
+bool Win32WindowFixture::FocusByTab(const char* name) {
     HWND control = Control(name);
-    const int length = int(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(SendMessageW(control, WM_GETTEXT, WPARAM(length + 1), reinterpret_cast<LPARAM>(text.data()))));
-    return rules::Utf8(std::u16string(text.begin(), text.end()));
+    const std::size_t round = rules::Form1TabOrder().size();
+    for (std::size_t i = 0; i < round; ++i) {
+        Press(VK_TAB);
+        if (Focused(control))
+            return true;
+    }
+    return false;
+}
+
+bool Win32WindowFixture::TypeOver(const char* name, const char* text) {
+    if (!FocusByTab(name))
+        return false;
+    if (*text == '\0')
+        Press(VK_DELETE);
+    else
+        Type(rules::Utf16(text));
+    return true;
+}
+
+bool Win32WindowFixture::ChooseFromList(const char* name, int index) {
+    HWND box = Control(name);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (!GetComboBoxInfo(box, &parts))
+        return false;
+    const RECT& button = parts.rcButton;
+    Click(box, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    if (!PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+        return false;
+    RECT item{};
+    if (SendMessageW(parts.hwndList, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+        return false;
+    Click(parts.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    return PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; });
 }
 
 } // namespace test

@@ -13,11 +13,25 @@
 //   fixture.Control(name)             -> a component's child window
 //   fixture.Text(name)                -> its text, read through its window
 //                                        (WM_GETTEXT)
+//   fixture.FocusByTab(name)          -> Tab pressed until the control has the
+//                                        focus: at least once, at most one round
+//                                        of the tab order; its text is then
+//                                        selected whole. False if it never came.
+//   fixture.TypeOver(name, text)      -> the same, then the text typed over the
+//                                        selection (Delete for an empty text)
+//   fixture.ChooseFromList(name, i)   -> a combo box's list opened by a click on
+//                                        its button and its entry i clicked; true
+//                                        once the list has closed again
 //   the fixture going out of scope    -> the window gone and its delays with
 //                                        it; DecimalMark and CosAlpha as they
 //                                        were before
+// The window may be closed by the test (Alt+F4, WM_CLOSE): Handle() and
+// every Control() are then null, and the fixture has nothing left to put
+// away. A test still running a minute after its fixture was made ends the
+// suite with what its thread shows (HangGuard).
 
 #include "decimal_mark_scope.h"
+#include "win32_hang_guard.h"
 #include "win32/window/Unit1.h"
 #include "win32_test_clock.h"
 
@@ -41,8 +55,12 @@ public:
 
     HWND Control(const char* name) const { return form_->Component(name); }
     std::string Text(const char* name) const;
+    bool FocusByTab(const char* name);
+    bool TypeOver(const char* name, const char* text);
+    bool ChooseFromList(const char* name, int index);
 
 private:
+    HangGuard guard_;
     DecimalMarkScope mark_;
     double cosAlpha_;
     Win32TestClock clock_;

@@ -17,6 +17,7 @@ namespace {
 // Tall enough that every list of the window opens whole, without a scroll bar.
 constexpr int kDropDownCount = 30;
 constexpr UINT_PTR kEditSubclass = 1;
+constexpr UINT_PTR kBoxSubclass = 2;
 // Sent to the box's field after the native box has highlighted its own
 // choice on opening, to highlight ours.
 constexpr UINT kHighlightMessage = WM_APP + 1;
@@ -81,6 +82,7 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     rules_.SetItems(std::move(list));
     SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
     SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(box_, &TComboBox::BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
     RECT dropped{};
     SendMessageW(box_, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     const int height = DroppedHeight(FieldHeight(box_), items.size(), at.itemHeight);
@@ -91,6 +93,8 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
 TComboBox::~TComboBox() {
     if (edit_)
         RemoveWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass);
+    if (box_)
+        RemoveWindowSubclass(box_, &TComboBox::BoxProc, kBoxSubclass);
 }
 
 std::u16string TComboBox::Text() const { return WindowText(box_); }
@@ -133,6 +137,18 @@ void TComboBox::Notified(WORD code) {
         break;
     default: break;
     }
+}
+
+// The box itself is given the focus by the keyboard (Tab, Shift+Tab) and by
+// the window's first activation, and hands it to its field; a click into
+// the field focuses the field directly. The native box of some systems
+// selects its text only the first time it is focused.
+LRESULT CALLBACK TComboBox::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto* combo = reinterpret_cast<TComboBox*>(self);
+    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+    if (message == WM_SETFOCUS && combo->box_ == box && combo->edit_ && GetFocus() == combo->edit_)
+        Select(combo->edit_, 0, int(GetWindowTextLengthW(combo->edit_)));
+    return result;
 }
 
 LRESULT CALLBACK TComboBox::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

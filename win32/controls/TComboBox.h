@@ -12,6 +12,9 @@
 //   Up / Down / PageUp / PageDown or the wheel, the list closed
 //                     -> the entry rules::ArrowStep gives, chosen as above
 //                        (Alt+Down, Alt+Up and F4 open and close the list)
+//   the box focused by the keyboard (Tab, Shift+Tab)
+//                     -> its whole text selected, every time; a click into
+//                        the field leaves the caret where it falls
 //   opening the list  -> the whole text selected; the entry at ItemIndex, or
 //                        else the one equal to the text, highlighted
 //   a key in the open list (rules::InOpenList): a step chooses at once and
@@ -78,6 +81,8 @@ public:
 private:
     enum class Write { Edit, Replace };
 
+    static LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -303,6 +303,12 @@ void TForm1::OnCommand(WORD id, WORD code) {
             box->Notified(code);
 }
 
+void TForm1::PressFocusedButton() {
+    HWND focus = GetFocus();
+    if (focus && GetParent(focus) == window_ && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
+        OnCommand(WORD(GetDlgCtrlID(focus)), BN_CLICKED);
+}
+
 void TForm1::Close() {
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(false);
@@ -325,10 +331,15 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND self = window_;
     switch (message) {
     case WM_COMMAND:
-        // IDOK and IDCANCEL are the dialog manager's Enter and Escape, which
-        // press nothing here.
+        // IDOK and IDCANCEL are the dialog manager's Enter and Escape: there
+        // is no default button and no cancel button, so Enter presses only
+        // the push button that has the focus (the dialog manager presses it
+        // itself only when the keyboard gave it the focus), and Escape
+        // presses nothing.
         if (lParam != 0)
             OnCommand(LOWORD(wParam), HIWORD(wParam));
+        else if (LOWORD(wParam) == IDOK)
+            PressFocusedButton();
         return 0;
     case WM_TIMER:
         if (Timer1 && Timer1->Expired(wParam))

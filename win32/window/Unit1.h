@@ -88,6 +88,7 @@ private:
     void PlaceComponents();
     ComboPlace ComboPlaceOf(const rules::ComponentDefinition& row) const;
     void OnCommand(WORD id, WORD code);
+    void PressFocusedButton();
     HBRUSH FieldColour(HWND control, HDC dc) const;
     void Scroll(int bar, WORD request);
     void FitScrollBars();

@@ -15,6 +15,11 @@
 
 namespace {
 
+std::wstring Wide(const std::string& utf8) {
+    const std::u16string text = rules::Utf16(utf8);
+    return std::wstring(text.begin(), text.end());
+}
+
 std::wstring ClipboardText() {
     std::wstring text;
     if (OpenClipboard(nullptr)) {
@@ -50,7 +55,7 @@ TEST(LongTextTest, DrawnCutCopiedWhole) {
     EXPECT_EQ(seen.text.substr(seen.text.size() - 3), "…");
     const std::wstring divider = L"---------------------------\r\n";
     EXPECT_EQ(copied, divider + L"Вес обрешетки\r\n" + divider + std::wstring(message.begin(), message.end()) + L"\r\n" +
-                          divider + L"OK   \r\n" + divider);
+                          divider + Wide(seen.okCaption) + L"   \r\n" + divider);
 }
 
 TEST(ShortTextTest, ShownWholeWithItsPeriod) {

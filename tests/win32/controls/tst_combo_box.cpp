@@ -4,11 +4,11 @@
 // load-factor box (its change rewrites the text half a second later).
 // Texts in the caret notation of caret_notation.h.
 
-#include "caret_notation.h"
 #include "calc/batten_weight.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32_input.h"
+#include "win32_reading.h"
 #include "win32_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string Marked(HWND edit) {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const int length = GetWindowTextLengthW(edit);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(edit, text.data(), length + 1)));
-    const std::u16string utf16(text.begin(), text.end());
-    return rules::Utf8(test::Mark(utf16, int(start), int(end - start), int(end)));
-}
-
-// Focuses a box with Tab from the box before it and selects its whole text,
-// as the dialog manager does when it gives the focus by the keyboard.
-void FocusByKeyboard(test::Win32WindowFixture& fixture, const char* name) {
-    HWND box = fixture.Control(name);
-    for (int i = 0; i < 12 && !IsChild(box, GetFocus()); ++i)
-        test::Press(VK_TAB);
-}
 
 struct TypingRow : test::Tagged {
     const char* keys; // characters, and "\b" for Backspace
@@ -58,15 +39,15 @@ class AngleTypingTest : public testing::TestWithParam<TypingRow> {};
 TEST_P(AngleTypingTest, CompletesAndSetsThePosition) {
     const TypingRow& row = GetParam();
     test::Win32WindowFixture fixture;
-    FocusByKeyboard(fixture, "ComboBox6");
-    ASSERT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), "[30]");
+    ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
+    ASSERT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), "[30]");
     for (const char* c = row.keys; *c; ++c) {
         if (*c == '\b')
             test::Press(VK_BACK);
         else
             test::Type(rules::Utf16(std::string(1, *c)));
     }
-    EXPECT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
+    EXPECT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
     EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), row.itemIndex);
     EXPECT_EQ(calc::CosAlpha, row.cosAlpha);
     // Each change armed the delay: g comes 500 ms after the first, from "0".
@@ -98,14 +79,14 @@ class AngleStepTest : public testing::TestWithParam<StepRow> {};
 TEST_P(AngleStepTest, ChoosesAtOnce) {
     const StepRow& row = GetParam();
     test::Win32WindowFixture fixture;
-    FocusByKeyboard(fixture, "ComboBox6");
+    ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
     HWND box = fixture.Control("ComboBox6");
     if (row.open) {
         test::Press(VK_F4);
         ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     }
     test::Press(row.key);
-    EXPECT_EQ(Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
+    EXPECT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
     EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), row.itemIndex);
     EXPECT_EQ(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0, row.open);
     if (row.open) {
@@ -122,19 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AngleStepTest, testing::ValuesIn(kStepRows), test
 // text is rewritten into the locale's form half a second later.
 TEST(ListClickTest, ChoosesTheEntryAndTheRewriteFollows) {
     test::Win32WindowFixture fixture(',');
-    HWND box = fixture.Control("ComboBox4");
-    test::Click(box, {[&] {
-                          RECT r{};
-                          GetClientRect(box, &r);
-                          return LONG(r.right - 8);
-                      }(),
-                      8});
-    ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
-    HWND list = fixture.Form().ComboBox4->ListHandle();
-    RECT item{};
-    SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
-    test::Click(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-    ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    ASSERT_TRUE(fixture.ChooseFromList("ComboBox4", 2));
     EXPECT_EQ(fixture.Text("ComboBox4"), "1.3");
     EXPECT_EQ(fixture.Form().ComboBox4->ItemIndex(), 2);
     fixture.Pass(500);

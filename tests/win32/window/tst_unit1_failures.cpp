@@ -5,8 +5,8 @@
 
 #include "calc/batten_weight.h"
 #include "row_names.h"
-#include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
+#include "rules/utf16.h"
 #include "win32_boxes.h"
 #include "win32_input.h"
 #include "win32_window_fixture.h"
@@ -18,40 +18,43 @@
 
 namespace {
 
-// Types over the whole text of a box, focused by the keyboard.
-void TypeOver(test::Win32WindowFixture& fixture, const char* name, const char* text) {
-    HWND control = fixture.Control(name);
-    while (!IsChild(control, GetFocus()) && GetFocus() != control)
-        test::Press(VK_TAB);
-    test::Press('A', {VK_CONTROL});
-    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
-    if (*text == '\0')
-        test::Press(VK_DELETE);
-    else
-        test::Type(rules::Utf16(text));
+std::wstring Wide(const std::string& utf8) {
+    const std::u16string text = rules::Utf16(utf8);
+    return std::wstring(text.begin(), text.end());
 }
 
-struct EntryRow : test::Tagged {
+struct Entry {
     const char* box;
     const char* text;
+};
+
+struct EntryRow : test::Tagged {
+    std::vector<Entry> entries; // typed in this order
+    char mark;
     const char* shown;
 };
 
 const EntryRow kEntryRows[] = {
-    {{"empty hб"}, "ComboBox1", "", "'' is not a valid floating point value."},
-    {{"hб abc"}, "ComboBox1", "abc", "'abc' is not a valid floating point value."},
-    {{"Sб 0"}, "ComboBox5", "0", "Floating point division by zero."},
-    {{"p 1e309"}, "ComboBox3", "1e309", "Floating point overflow."},
-    {{"load factor 1,2 under a point"}, "ComboBox4", "1,2",
-     "'1,2' is not a valid floating point value."},
+    {{"empty hб"}, {{"ComboBox1", ""}}, '.', "'' is not a valid floating point value."},
+    {{"hб abc"}, {{"ComboBox1", "abc"}}, '.', "'abc' is not a valid floating point value."},
+    {{"hб abc and Sб xyz -> only abc"}, {{"ComboBox1", "abc"}, {"ComboBox5", "xyz"}}, '.',
+     "'abc' is not a valid floating point value."},
+    {{"hб abc and Sб 0 -> abc"}, {{"ComboBox1", "abc"}, {"ComboBox5", "0"}}, '.',
+     "'abc' is not a valid floating point value."},
+    {{"Sб 0"}, {{"ComboBox5", "0"}}, '.', "Floating point division by zero."},
+    {{"hб 0 and Sб 0"}, {{"ComboBox1", "0"}, {"ComboBox5", "0"}}, '.', "Invalid floating point operation."},
+    {{"p 1e309"}, {{"ComboBox3", "1e309"}}, '.', "Floating point overflow."},
+    {{"load factor 1,2 under a point"}, {{"ComboBox4", "1,2"}}, '.', "'1,2' is not a valid floating point value."},
+    {{"bб 100.5 under a comma"}, {{"ComboBox2", "100.5"}}, ',', "'100.5' is not a valid floating point value."},
 };
 
 class EntryFailureTest : public testing::TestWithParam<EntryRow> {};
 
 TEST_P(EntryFailureTest, OneBoxThenTheWindowAgain) {
     const EntryRow& row = GetParam();
-    test::Win32WindowFixture fixture;
-    TypeOver(fixture, row.box, row.text);
+    test::Win32WindowFixture fixture(row.mark);
+    for (const Entry& entry : row.entries)
+        ASSERT_TRUE(fixture.TypeOver(entry.box, entry.text));
     std::vector<test::Win32BoxSeen> seen;
     const test::BoxWatch watch([&](HWND box) { seen.push_back(test::Look(box, fixture.Handle())); },
                                [](HWND box) { test::Answer(box, test::Win32Answer::OkClick); });
@@ -61,7 +64,7 @@ TEST_P(EntryFailureTest, OneBoxThenTheWindowAgain) {
     EXPECT_EQ(seen[0].caption, "Вес обрешетки");
     EXPECT_EQ(seen[0].text, row.shown);
     EXPECT_TRUE(seen[0].errorIcon);
-    EXPECT_EQ(seen[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(seen[0].buttons, std::vector<std::string>{seen[0].okCaption}); // OK alone
     EXPECT_FALSE(seen[0].mainEnabled);
     EXPECT_EQ(fixture.Text("Edit1"), "0");
     fixture.Pass(500);
@@ -79,14 +82,14 @@ class AnswerTest : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(AnswerTest, EveryWayClosesTheBoxAndGivesTheWindowBack) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     int shown = 0;
     const test::BoxWatch watch([&](HWND) { ++shown; }, [&](HWND box) { test::Answer(box, GetParam().how); });
     test::Click(fixture.Control("Button1"));
     ASSERT_TRUE(test::PumpUntil([&] { return shown == 1 && IsWindowEnabled(fixture.Handle()); }));
     EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == fixture.Handle(); }));
     // Usable at once: the next press computes.
-    TypeOver(fixture, "ComboBox1", "32");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "32"));
     test::Click(fixture.Control("Button1"));
     EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
     EXPECT_EQ(shown, 1);
@@ -106,8 +109,8 @@ TEST(DelayUnderBoxTest, GIsRecomputedWhileTheBoxIsUp) {
     test::Click(fixture.Control("Button1"));
     ASSERT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
     fixture.Pass(500);
-    TypeOver(fixture, "ComboBox6", "45"); // arms Timer1 again
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox6", "45")); // arms Timer1 again
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     std::string underBox;
     const test::BoxWatch watch({}, [&](HWND box) {
         fixture.Pass(500);
@@ -123,9 +126,9 @@ TEST(DelayUnderBoxTest, GIsRecomputedWhileTheBoxIsUp) {
 // and none after it until the delay is armed again.
 TEST(Timer1FailureTest, OneBoxForOneArming) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "Edit1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("Edit1", "abc"));
     test::BoxCloser closer;
-    TypeOver(fixture, "ComboBox6", "45");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox6", "45"));
     fixture.Pass(499);
     EXPECT_TRUE(closer.Seen().empty());
     fixture.Pass(1);
@@ -151,12 +154,91 @@ TEST(RefusedTimerTest, G1ShownAndTheFailureReported) {
     EXPECT_EQ(fixture.Text("Edit2"), "0");
 }
 
+struct RefusalRow : test::Tagged {
+    const char* box;
+    char mark;
+    const char* chosen;  // by Down, the list closed
+    double cosAlpha;     // after the choice
+    const char* then;    // the box after a second Down, with timers, and 500 ms
+    const char* thenEdit2;
+};
+
+// No timer to be had for a change event's delay: the failure shown, what
+// the handler did before the arming kept (the new cosine), and the work of
+// the delay never done; the next arming, with timers again, works.
+const RefusalRow kRefusalRows[] = {
+    {{"angle 35 -> cosine 0.819 kept, no g; then 40 -> g 0.0"}, "ComboBox6", '.', "35", 0.819, "40", "0.0"},
+    {{"load factor 1.1 under a comma -> not rewritten; then 1.2 -> 1,2"}, "ComboBox4", ',', "1.1", 0.866, "1,2",
+     "0"},
+};
+
+class ChangeRefusedTimerTest : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(ChangeRefusedTimerTest, TheFailureAndTheWorkNotDone) {
+    const RefusalRow& row = GetParam();
+    test::Win32WindowFixture fixture(row.mark);
+    test::BoxCloser closer;
+    ASSERT_TRUE(fixture.FocusByTab(row.box));
+    fixture.Clock().Refuse(true);
+    test::Press(VK_DOWN);
+    ASSERT_TRUE(test::PumpUntil([&] { return closer.Seen().size() == 1 && fixture.Active(); }));
+    EXPECT_EQ(closer.Seen()[0].text, "Not enough timers available.");
+    EXPECT_EQ(fixture.Text(row.box), row.chosen);
+    EXPECT_EQ(calc::CosAlpha, row.cosAlpha);
+    fixture.Clock().Refuse(false);
+    fixture.Pass(1000);
+    EXPECT_EQ(fixture.Text(row.box), row.chosen);
+    EXPECT_EQ(fixture.Text("Edit2"), "0");
+    // The next choice arms the delay again, and its work is done.
+    ASSERT_TRUE(fixture.FocusByTab(row.box));
+    test::Press(VK_DOWN);
+    fixture.Pass(500);
+    EXPECT_EQ(closer.Seen().size(), 1u);
+    EXPECT_EQ(fixture.Text("Edit2"), row.thenEdit2);
+    EXPECT_EQ(fixture.Text(row.box), row.then);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangeRefusedTimerTest, testing::ValuesIn(kRefusalRows), test::RowName);
+
+// A delay's work that fails while a box is up shows a second box on top of
+// the first, which is disabled meanwhile; closing it returns to the first.
+TEST(StackedBoxTest, ASecondBoxOverTheFirst) {
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(fixture.TypeOver("Edit1", "abc"));
+    ASSERT_TRUE(fixture.TypeOver("ComboBox6", "45")); // arms Timer1
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "xyz"));
+    std::vector<std::string> shown;
+    bool firstEnabledUnderSecond = true;
+    bool mainEnabledUnderSecond = true;
+    HWND first = nullptr;
+    const test::BoxWatch watch([&](HWND box) { shown.push_back(test::Look(box, nullptr).text); },
+                               [&](HWND box) {
+                                   if (!first) {
+                                       first = box;
+                                       fixture.Pass(500); // Timer1: the second box, inside this one
+                                   } else {
+                                       firstEnabledUnderSecond = IsWindowEnabled(first) != FALSE;
+                                       mainEnabledUnderSecond = IsWindowEnabled(fixture.Handle()) != FALSE;
+                                   }
+                                   test::Answer(box, test::Win32Answer::Enter);
+                               });
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return shown.size() == 2 && !IsWindow(first) && fixture.Active(); }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"'xyz' is not a valid floating point value.",
+                                               "'abc' is not a valid floating point value."}));
+    EXPECT_FALSE(firstEnabledUnderSecond);
+    EXPECT_FALSE(mainEnabledUnderSecond);
+    EXPECT_TRUE(IsWindowEnabled(fixture.Handle()));
+}
+
 // Ctrl+C in the box copies it, as the system's boxes copy themselves.
 TEST(CopyTest, CtrlCCopiesTheBox) {
     test::Win32WindowFixture fixture;
-    TypeOver(fixture, "ComboBox1", "abc");
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", "abc"));
     std::wstring copied;
+    std::string ok;
     const test::BoxWatch watch({}, [&](HWND box) {
+        ok = test::Look(box, nullptr).okCaption;
         SetForegroundWindow(box);
         test::Press('C', {VK_CONTROL});
         if (OpenClipboard(nullptr)) {
@@ -172,7 +254,7 @@ TEST(CopyTest, CtrlCCopiesTheBox) {
     ASSERT_TRUE(test::PumpUntil([&] { return !copied.empty() && IsWindowEnabled(fixture.Handle()); }));
     const std::wstring divider = L"---------------------------\r\n";
     EXPECT_EQ(copied, divider + L"Вес обрешетки\r\n" + divider + L"'abc' is not a valid floating point value.\r\n" +
-                          divider + L"OK   \r\n" + divider);
+                          divider + Wide(ok) + L"   \r\n" + divider);
 }
 
 } // namespace

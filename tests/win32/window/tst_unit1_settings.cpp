@@ -1,0 +1,144 @@
+// The decimal mark of the Win32 window read again when the system says its
+// settings changed (WM_SETTINGCHANGE) and when a new taskbar announces
+// itself ("TaskbarCreated"). The suite changes the user's decimal symbol
+// from inside its own process: wine keeps each process's regional settings
+// as first read, and only the process's own change reaches them. It runs
+// under LC_ALL=C, whose symbol is ".", and puts the symbol back after each
+// test.
+
+#include "row_names.h"
+#include "win32_boxes.h"
+#include "win32_input.h"
+#include "win32_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The user's decimal symbol for one test, the one found put back at its end.
+class DecimalSymbolScope {
+public:
+    DecimalSymbolScope() { GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, sizeof saved_); }
+    ~DecimalSymbolScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_); }
+    DecimalSymbolScope(const DecimalSymbolScope&) = delete;
+    DecimalSymbolScope& operator=(const DecimalSymbolScope&) = delete;
+    const char* Saved() const { return saved_; }
+
+private:
+    char saved_[8] = {};
+};
+
+enum class Announcement { SettingChangeIntl, SettingChangeOther, TaskbarCreated };
+
+// What the system sends every top-level window when the user's settings
+// change, or when a taskbar starts.
+void Announce(Announcement what) {
+    DWORD_PTR result = 0;
+    switch (what) {
+    case Announcement::SettingChangeIntl:
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+                            5000, &result);
+        break;
+    case Announcement::SettingChangeOther:
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        break;
+    case Announcement::TaskbarCreated:
+        SendMessageTimeoutW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        break;
+    }
+    test::Pump();
+}
+
+TEST(StartTest, UnderLcAllCThePoint) {
+    const DecimalSymbolScope symbol;
+    EXPECT_STREQ(symbol.Saved(), ".");
+}
+
+struct ChangeRow : test::Tagged {
+    Announcement announcement;
+    const char* symbol;     // the user's new decimal symbol
+    const char* loadFactor; // typed into ComboBox4 first; "" leaves its text
+    const char* g1;         // Edit1 after "Расчет", or "" when it fails
+    const char* g;          // Edit2 500 ms later
+    const char* failure;
+};
+
+const ChangeRow kChangeRows[] = {
+    {{"intl, symbol , , Yf 1,1 -> 5,0 then 5,8"}, Announcement::SettingChangeIntl, ",", "1,1", "5,0", "5,8", ""},
+    {{"TaskbarCreated, symbol , , Yf 1,1 -> 5,0 then 5,8"}, Announcement::TaskbarCreated, ",", "1,1", "5,0", "5,8",
+     ""},
+    {{"another setting, symbol , , Yf 1,1 -> 5,0 then 5,8"}, Announcement::SettingChangeOther, ",", "1,1", "5,0", "5,8",
+     ""},
+    // The texts shown are not rewritten: the "1.1" of the start is then no number.
+    {{"intl, symbol , , Yf kept 1.1 -> fails"}, Announcement::SettingChangeIntl, ",", "", "", "0",
+     "'1.1' is not a valid floating point value."},
+    {{"TaskbarCreated, symbol , , Yf kept 1.1 -> fails"}, Announcement::TaskbarCreated, ",", "", "", "0",
+     "'1.1' is not a valid floating point value."},
+    // Two characters are no decimal mark of this program: the point.
+    {{"intl, symbol ,, , Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, ",,", "", "5.0", "5.8", ""},
+    {{"intl, symbol ,, , Yf 1,1 -> fails"}, Announcement::SettingChangeIntl, ",,", "1,1", "", "0",
+     "'1,1' is not a valid floating point value."},
+};
+
+class SettingChangeTest : public testing::TestWithParam<ChangeRow> {};
+
+TEST_P(SettingChangeTest, TheNextCalculationUsesTheNewMark) {
+    const ChangeRow& row = GetParam();
+    const DecimalSymbolScope symbol;
+    test::Win32WindowFixture fixture;
+    ASSERT_EQ(fixture.Text("ComboBox4"), "1.1");
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, row.symbol));
+    Announce(row.announcement);
+    if (*row.loadFactor) {
+        ASSERT_TRUE(fixture.TypeOver("ComboBox4", row.loadFactor));
+    }
+    ASSERT_EQ(fixture.Text("ComboBox4"), *row.loadFactor ? row.loadFactor : "1.1");
+    test::BoxCloser closer;
+    test::Click(fixture.Control("Button1"));
+    if (*row.failure) {
+        ASSERT_TRUE(test::PumpUntil([&] { return closer.Seen().size() == 1 && fixture.Active(); }));
+        EXPECT_EQ(closer.Seen()[0].text, row.failure);
+        EXPECT_EQ(fixture.Text("Edit1"), "0");
+    } else {
+        EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == row.g1; }));
+        EXPECT_TRUE(closer.Seen().empty());
+    }
+    fixture.Pass(500);
+    EXPECT_EQ(fixture.Text("Edit2"), row.g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, SettingChangeTest, testing::ValuesIn(kChangeRows), test::RowName);
+
+// Back and forth: each announcement reads the symbol of that moment.
+TEST(SettingChangeBackTest, CommaThenThePointAgain) {
+    const DecimalSymbolScope symbol;
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ","));
+    Announce(Announcement::SettingChangeIntl);
+    ASSERT_TRUE(fixture.TypeOver("ComboBox4", "1,1"));
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5,0"; }));
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, "."));
+    Announce(Announcement::TaskbarCreated);
+    ASSERT_TRUE(fixture.TypeOver("ComboBox4", "1.3"));
+    test::Click(fixture.Control("Button1"));
+    EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.9"; }));
+    fixture.Pass(500);
+    EXPECT_EQ(fixture.Text("Edit2"), "6.8");
+}
+
+// Nothing but an announcement reads the symbol again: a change not yet
+// announced leaves the window as it was.
+TEST(SettingChangeBackTest, UnannouncedChangeIsNotRead) {
+    const DecimalSymbolScope symbol;
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ","));
+    test::Click(fixture.Control("Button1"));
+    EXPECT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
+}
+
+} // namespace
