@@ -56,11 +56,14 @@ std::vector<INPUT> PressInputs(WORD key, std::initializer_list<WORD> held) {
 }
 
 // In one go, as a hand clicks: a press that starts a loop of its own (a
-// scroll bar's arrow, a caption) finds its release already waiting.
+// scroll bar's arrow, a caption) finds its release already waiting. The
+// press and the release carry the point too: under wine the pointer that a
+// move puts there may be put back for a moment by the X server's report of
+// where it was, and a button without a point of its own goes down there.
 std::vector<INPUT> ClickInputs(HWND control, POINT at) {
     const POINT screen = ScreenPoint(control, at);
-    return {MouseInput(MOUSEEVENTF_MOVE, screen), MouseInput(MOUSEEVENTF_LEFTDOWN, screen),
-            MouseInput(MOUSEEVENTF_LEFTUP, screen)};
+    return {MouseInput(MOUSEEVENTF_MOVE, screen), MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, screen),
+            MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, screen)};
 }
 
 POINT Middle(HWND control) {

@@ -263,7 +263,7 @@ protected:
         test::Press(VK_HOME);
         test::Press(VK_END, {VK_SHIFT});
         test::Type(text);
-        ASSERT_TRUE(Shows(name, rules::Utf8(text)));
+        ASSERT_TRUE(Shows(name, rules::Utf8(text))) << name << " shows \"" << Text(name) << '"';
     }
 
     // An entry of the combo box's list chosen with the mouse: the arrow
