@@ -14,7 +14,8 @@ if(CMAKE_CROSSCOMPILING)
     endif()
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    # The Win32 threads of mingw-w64's win32 variant, not POSIX ones.
+    # No suite runs GoogleTest from threads of its own; without its thread
+    # support it builds alike for every cross target.
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     # Its own CMakeLists.txt names the targets GTest::gtest and GTest::gtest_main.
     add_subdirectory(${BW_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)

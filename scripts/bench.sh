@@ -22,14 +22,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+bw_install_packages
 
 if [ "${1:-}" = --windows ]; then
     bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
-    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+    cmake --preset bench > /dev/null
     cmake --build build-bench --target startup_watch
     windows=build-bench-windows
-    cmake -S . -B "$windows" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=Release > /dev/null
+    cmake --preset bench-windows > /dev/null
     cmake --build "$windows" --target batten-weight floor_window windows_packages
     program=$windows/win32/batten-weight.exe
     floor=$windows/bench/win32/floor_window.exe
@@ -55,7 +55,7 @@ if [ "${1:-}" = --windows ]; then
 fi
 bw_install_missing libbenchmark-dev
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --preset bench > /dev/null
 cmake --build build-bench --target bench_core batten-weight minimal_window minimal_text_window startup_watch box_text
 ./build-bench/bench/bench_core --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+bw_install_packages
 
 build=build-arm64
 start=$SECONDS
@@ -17,14 +18,13 @@ installed=$SECONDS
 # After the installation, which may have upgraded the locales package.
 bw_ensure_test_locales
 
-# Optimised lightly and without debug information: the cross build is the
-# longest step of the test command.
-cmake -S . -B "$build" -G Ninja --toolchain cmake/debian-arm64.toolchain.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" "$@"
+# The preset "arm64": optimised lightly and without debug information, as
+# the cross build is the longest step of the test command.
+cmake --preset arm64 "$@"
 # Only what the tests below run: the suites, and the program with the files
 # that the packaging checks install and package.
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tests/help/all tests/calc/all tests/app/all tests/ui/all batten-weight icons documents tst_installed
+    --target tests/help/all tests/calc/all tests/rules/all tests/app/all tests/ui/all batten-weight icons documents tst_installed
 built=$SECONDS
 
 # Left out, by label:

@@ -22,6 +22,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+bw_install_packages
 bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip unzip
 # How long each part took, for the figures in README.md.
 bw_took() { echo "cross_windows.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"; }
@@ -39,11 +40,10 @@ cmake/wine_run.sh wineboot --init > "$work/wineboot.log" 2>&1 || { cat "$work/wi
 cmake/wine_gui_run.sh --template
 bw_took "the wine prefixes made"
 
+# Each build is the preset of its name (CMakePresets.json), in build-<preset>/.
 bw_cross_windows() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON "$@" > /dev/null
+    local preset=$1 dir=build-$1
+    cmake --preset "$preset" > /dev/null
     cmake --build "$dir" --parallel "$(nproc)"
     # Each exact reference check takes about 15 s on a quiet machine, twice
     # that under load; the window suites some seconds each, mostly waiting
@@ -52,8 +52,8 @@ bw_cross_windows() {
     bw_took "$dir built and tested"
 }
 
-bw_cross_windows build-windows
-bw_cross_windows build-windows-soft -DBW_WIN32_PROGRAM=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64 -DBW_PORTABLE_UINT128"
+bw_cross_windows windows
+bw_cross_windows windows-soft
 if ctest --test-dir build-windows-soft -N | grep -q ' calc_exact_reference$'; then
     echo "build-windows-soft: the hardware path was built where long double is not the x87 format" >&2
     exit 1

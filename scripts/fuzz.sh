@@ -9,10 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+bw_install_packages
 bw_install_missing clang libclang-rt-14-dev
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBW_FUZZ=ON -DBW_WERROR=ON > build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
+cmake --preset fuzz > build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
 cmake --build build-fuzz --target fuzz_number_text
 
 jobs=${BW_FUZZ_JOBS:-$(nproc)}

@@ -14,32 +14,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+bw_install_packages
 
 if [ "${1:-}" = --windows ]; then
     shift
     # The cross compiler, GoogleTest's sources (which the configure step
     # wants for the suites), and makensis.
     bw_install_missing g++-mingw-w64-x86-64-posix googletest nsis
-    cmake -S . -B build-package-windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
+    cmake --preset package-windows "$@" > /dev/null
     cmake --build build-package-windows --parallel "$(nproc)" --target windows_packages
     ls build-package-windows/packages/*.exe build-package-windows/packages/*.zip
     exit 0
 fi
 
-build=build-package
-configure=()
+preset=package
 if [ "${1:-}" = --arm64 ]; then
     shift
     bw_install_arm64
-    build=build-package-arm64
-    configure=(--toolchain cmake/debian-arm64.toolchain.cmake)
+    preset=package-arm64
 fi
+build=build-$preset
 # Only the program and its desktop files and documents go into the package:
 # they are built here, and cpack's install step does not build every target
 # (the test suites too) first.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    "${configure[@]}" "$@"
+cmake --preset "$preset" "$@"
 cmake --build "$build" --parallel "$(nproc)" --target batten-weight icons documents
 (cd "$build" && cpack -G DEB)
 ls "$build"/*.deb

@@ -2,7 +2,8 @@
 # Takes docs/screenshot.png: the built calculator as it opens, on a virtual X
 # server (Xvfb) with the openbox window manager drawing its frame. The picture
 # is the window's outer frame, cut from the screen.
-#   BW_BUILD_DIR  build folder to use (default build/)
+#   BW_BUILD_DIR  a configured build folder to use (by default build/, which
+#                 is configured here with the preset "default")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BW_BUILD_DIR:-build}
@@ -11,8 +12,9 @@ build=${BW_BUILD_DIR:-build}
 # where this script runs again from here on.
 if [ -z "${BW_SCREENSHOT_SESSION:-}" ]; then
     source scripts/setup.sh
+    bw_install_packages
     bw_install_missing openbox x11-apps netpbm
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    [ -n "${BW_BUILD_DIR:-}" ] || cmake --preset default >/dev/null
     cmake --build "$build" --target batten-weight
     BW_SCREENSHOT_SESSION=1 exec bash scripts/x_session.sh --wm bash "$0" "$@"
 fi

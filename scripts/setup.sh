@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, where it is missing.
-# Sourced by the other scripts; safe to run again.
+# What building and testing need on Debian 12, sourced by the other scripts.
+# Sourcing it only defines the lists and functions below; each script asks
+# for what it needs: bw_install_packages for the native build and its suites,
+# bw_install_missing PACKAGE... for more, bw_install_arm64 for the arm64 cross
+# build. Each installs only what is missing and is safe to call again.
 set -euo pipefail
 
 BW_PACKAGES=(
@@ -71,4 +74,6 @@ bw_install_arm64() {
     bw_install_missing "${BW_ARM64_PACKAGES[@]}"
 }
 
-bw_install_missing "${BW_PACKAGES[@]}"
+bw_install_packages() {
+    bw_install_missing "${BW_PACKAGES[@]}"
+}

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source scripts/sanitizer_options.sh
+bw_install_packages
 bw_ensure_test_locales
 
 # Every test must pass at its first run. They run side by side, one per
@@ -18,15 +19,16 @@ bw_ctest() {
     ctest --test-dir "$dir" --output-on-failure --timeout "$timeout" --parallel "$(nproc)"
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON
+# The builds are the presets of CMakePresets.json: build/ is "default".
+cmake --preset default
 cmake --build build --parallel "$(nproc)"
 bw_ctest build 600
 
-# The sanitizer build runs with the options of scripts/sanitizer_options.sh.
-# Optimised lightly, with line tables only: a quarter quicker to build than
-# -O2 -g, and the reports still name file and line.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_WERROR=ON -DBW_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+# The sanitizer build ("asan") runs with the options of
+# scripts/sanitizer_options.sh. Optimised lightly, with line tables only: a
+# quarter quicker to build than -O2 -g, and the reports still name file and
+# line.
+cmake --preset asan
 cmake --build build-asan --parallel "$(nproc)"
 (bw_sanitizer_options && bw_ctest build-asan 900)
 
