@@ -21,6 +21,11 @@ std::shared_ptr<Interface> Owned(Interface* object) {
     });
 }
 
+// The text interface of an object that has one; null for none or no object.
+std::shared_ptr<AtspiText> TextOf(AtspiAccessible* object) {
+    return Owned(object != nullptr ? atspi_accessible_get_text_iface(object) : nullptr);
+}
+
 } // namespace
 
 Accessible::Accessible(_AtspiAccessible* owned) {
@@ -136,9 +141,7 @@ QRect Accessible::Extents() const {
 }
 
 std::optional<QString> Accessible::Text() const {
-    if (!IsValid())
-        return std::nullopt;
-    const auto text = Owned(atspi_accessible_get_text_iface(object_.get()));
+    const auto text = TextOf(object_.get());
     if (text == nullptr)
         return std::nullopt;
     GError* error = nullptr;
@@ -151,9 +154,7 @@ std::optional<QString> Accessible::Text() const {
 }
 
 std::optional<int> Accessible::Caret() const {
-    if (!IsValid())
-        return std::nullopt;
-    const auto text = Owned(atspi_accessible_get_text_iface(object_.get()));
+    const auto text = TextOf(object_.get());
     if (text == nullptr)
         return std::nullopt;
     GError* error = nullptr;
@@ -164,9 +165,7 @@ std::optional<int> Accessible::Caret() const {
 }
 
 std::optional<Accessible::Range> Accessible::Selection() const {
-    if (!IsValid())
-        return std::nullopt;
-    const auto text = Owned(atspi_accessible_get_text_iface(object_.get()));
+    const auto text = TextOf(object_.get());
     if (text == nullptr)
         return std::nullopt;
     GError* error = nullptr;
@@ -188,9 +187,7 @@ std::optional<Accessible::Range> Accessible::Selection() const {
 }
 
 std::optional<Accessible::Range> Accessible::AttributeRun(int offset) const {
-    if (!IsValid())
-        return std::nullopt;
-    const auto text = Owned(atspi_accessible_get_text_iface(object_.get()));
+    const auto text = TextOf(object_.get());
     if (text == nullptr)
         return std::nullopt;
     GError* error = nullptr;
