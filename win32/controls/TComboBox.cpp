@@ -59,9 +59,10 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     : placed_(at) {
     // A field is as high as a row of text and its frame, 8 pixels; checked
     // below once the box has its font.
+    const int expectedField = at.itemHeight + 8;
     box_ = CreateWindowExW(0, WC_COMBOBOXW, L"",
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, at.left,
-                           at.top, at.width, DroppedHeight(at.itemHeight + 8, items.size(), at.itemHeight), parent,
+                           at.top, at.width, DroppedHeight(expectedField, items.size(), at.itemHeight), parent,
                            reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
     if (!box_)
         return;
@@ -83,11 +84,13 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
     SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(box_, &TComboBox::BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
-    RECT dropped{};
-    SendMessageW(box_, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-    const int height = DroppedHeight(FieldHeight(box_), items.size(), at.itemHeight);
-    if (int(dropped.bottom - dropped.top) != height)
-        MoveWindow(box_, at.left, at.top, at.width, height, FALSE);
+    // Only a field of another height than expected makes the box's height
+    // wrong. (CB_GETDROPPEDCONTROLRECT is no measure of it: wine's leaves
+    // the field out, so that each box would be moved, and laid out anew,
+    // to the height it already has.)
+    const int field = FieldHeight(box_);
+    if (field != expectedField)
+        MoveWindow(box_, at.left, at.top, at.width, DroppedHeight(field, items.size(), at.itemHeight), FALSE);
 }
 
 TComboBox::~TComboBox() {
