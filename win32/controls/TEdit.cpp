@@ -4,9 +4,8 @@
 
 namespace win32 {
 
-TEdit::TEdit(HWND parent, int id)
-    : edit_(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
-                            0, parent, reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr)) {
+TEdit::TEdit(HWND parent, int id, const ControlPlace& at)
+    : edit_(MakeChildControl(parent, id, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, at, L"")) {
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
 }
 

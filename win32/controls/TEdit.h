@@ -4,6 +4,8 @@
 // selected when it gets the focus from the keyboard, as the dialog manager
 // does for a field; a click leaves the caret where it falls.
 
+#include "win32/controls/child_control.h"
+
 #include <windows.h>
 
 #include <string>
@@ -12,7 +14,7 @@ namespace win32 {
 
 class TEdit {
 public:
-    TEdit(HWND parent, int id);
+    TEdit(HWND parent, int id, const ControlPlace& at);
     HWND Handle() const { return edit_; }
     std::u16string Text() const;
     void SetText(const std::u16string& text);

@@ -4,10 +4,9 @@
 
 namespace win32 {
 
-TLabel::TLabel(HWND parent, int id, bool wordWrap)
-    : label_(CreateWindowExW(0, L"STATIC", L"",
-                             WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, 0, 0,
-                             0, parent, reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr)),
+TLabel::TLabel(HWND parent, int id, bool wordWrap, const ControlPlace& at, const wchar_t* caption)
+    : label_(MakeChildControl(parent, id, L"STATIC", SS_NOPREFIX | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, at,
+                              caption)),
       wordWrap_(wordWrap) {}
 
 void TLabel::SizeToCaption(HFONT font) {

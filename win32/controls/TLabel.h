@@ -5,13 +5,15 @@
 //   SizeToCaption: one line -> as wide as its caption and as high as its
 //   font's line; wrapping -> its width kept, as high as the wrapped lines
 
+#include "win32/controls/child_control.h"
+
 #include <windows.h>
 
 namespace win32 {
 
 class TLabel {
 public:
-    TLabel(HWND parent, int id, bool wordWrap);
+    TLabel(HWND parent, int id, bool wordWrap, const ControlPlace& at, const wchar_t* caption);
     HWND Handle() const { return label_; }
     void SizeToCaption(HFONT font);
 

@@ -14,9 +14,8 @@ constexpr COLORREF kTeal = RGB(0, 128, 128);
 
 } // namespace
 
-TSpeedButton::TSpeedButton(HWND parent, int id)
-    : button_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr)) {
+TSpeedButton::TSpeedButton(HWND parent, int id, const ControlPlace& at, const wchar_t* caption)
+    : button_(MakeChildControl(parent, id, L"BUTTON", BS_OWNERDRAW, 0, at, caption)) {
     SetWindowSubclass(button_, &TSpeedButton::ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 

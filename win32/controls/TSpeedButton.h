@@ -10,6 +10,8 @@
 // Click is raised plainly; the window binds its handler inside the failure
 // boundary.
 
+#include "win32/controls/child_control.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -18,7 +20,7 @@ namespace win32 {
 
 class TSpeedButton {
 public:
-    TSpeedButton(HWND parent, int id);
+    TSpeedButton(HWND parent, int id, const ControlPlace& at, const wchar_t* caption);
     ~TSpeedButton();
     TSpeedButton(const TSpeedButton&) = delete;
     TSpeedButton& operator=(const TSpeedButton&) = delete;

@@ -5,6 +5,7 @@
 #include "rules/utf16.h"
 #include "win32/boxes/greeting_dialog.h"
 #include "win32/boxes/site_visit.h"
+#include "win32/controls/child_control.h"
 #include "win32/controls/window_text.h"
 #include "win32/window/handler_dispatch.h"
 
@@ -77,7 +78,7 @@ TForm1::TForm1(HINSTANCE instance) {
         throw std::runtime_error("Error creating window handle");
     fonts_ = std::make_unique<WindowFonts>(DensityOf(window_));
     CreateComponents();
-    PlaceComponents();
+    FitToComponents();
     RunHandler([this] { FormCreate(this); });
 }
 
@@ -93,9 +94,9 @@ bool TForm1::TakeDialogMessage(MSG& message) { return window_ && IsDialogMessage
 void TForm1::CreateComponents() {
     const auto label = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        auto made = std::make_unique<TLabel>(window_, IdOf(row), rules::Form1Components()[row].wordWrap);
-        SetWindowTextUtf8(made->Handle(), rules::Form1Components()[row].text);
-        return made;
+        const rules::ComponentDefinition& definition = rules::Form1Components()[row];
+        return std::make_unique<TLabel>(window_, IdOf(row), definition.wordWrap, PlaceOf(definition),
+                                        WideFromUtf8(definition.text).c_str());
     };
     const auto combo = [this](const char* name) {
         const std::size_t row = RowOf(name);
@@ -108,7 +109,7 @@ void TForm1::CreateComponents() {
     };
     const auto edit = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        auto made = std::make_unique<TEdit>(window_, IdOf(row));
+        auto made = std::make_unique<TEdit>(window_, IdOf(row), PlaceOf(rules::Form1Components()[row]));
         made->SetText(rules::Utf16(rules::Form1Components()[row].text));
         return made;
     };
@@ -121,16 +122,16 @@ void TForm1::CreateComponents() {
     Label6 = label("Label6");
     Label7 = label("Label7");
     Label8 = label("Label8");
-    SpeedButton1 = std::make_unique<TSpeedButton>(window_, IdOf(RowOf("SpeedButton1")));
-    SetWindowTextUtf8(SpeedButton1->Handle(), rules::Form1Component("SpeedButton1").text);
+    const rules::ComponentDefinition& site = rules::Form1Component("SpeedButton1");
+    SpeedButton1 = std::make_unique<TSpeedButton>(window_, IdOf(RowOf(site.name)), PlaceOf(site),
+                                                  WideFromUtf8(site.text).c_str());
     ComboBox1 = combo("ComboBox1");
     ComboBox2 = combo("ComboBox2");
     ComboBox3 = combo("ComboBox3");
     ComboBox4 = combo("ComboBox4");
-    Button1 = CreateWindowExW(0, L"BUTTON", WideFromUtf8(rules::Form1Component("Button1").text).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
-                              reinterpret_cast<HMENU>(INT_PTR(IdOf(RowOf("Button1")))), GetModuleHandleW(nullptr),
-                              nullptr);
+    const rules::ComponentDefinition& button = rules::Form1Component("Button1");
+    Button1 = MakeChildControl(window_, IdOf(RowOf(button.name)), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
+                               PlaceOf(button), WideFromUtf8(button.text).c_str());
     ComboBox5 = combo("ComboBox5");
     Edit1 = edit("Edit1");
     ComboBox6 = combo("ComboBox6");
@@ -175,10 +176,14 @@ void TForm1::MakeHints() {
 
 HWND TForm1::Component(const char* name) const { return GetDlgItem(window_, IdOf(RowOf(name))); }
 
-ComboPlace TForm1::ComboPlaceOf(const rules::ComponentDefinition& row) const {
+ControlPlace TForm1::PlaceOf(const rules::ComponentDefinition& row) const {
     const rules::Rect at = fonts_->Scale().Bounds(row.bounds);
-    return {at.left - int(scrolled_.x), at.top - int(scrolled_.y), at.width, fonts_->Of(row.font),
-            fonts_->TextHeight()};
+    return {at.left - int(scrolled_.x), at.top - int(scrolled_.y), at.width, at.height, fonts_->Of(row.font)};
+}
+
+ComboPlace TForm1::ComboPlaceOf(const rules::ComponentDefinition& row) const {
+    const ControlPlace at = PlaceOf(row);
+    return {at.left, at.top, at.width, at.font, fonts_->TextHeight()};
 }
 
 void TForm1::LayOut() {
@@ -187,15 +192,8 @@ void TForm1::LayOut() {
 }
 
 void TForm1::PlaceComponents() {
-    const rules::DensityScale& scale = fonts_->Scale();
-    std::vector<rules::Rect> bounds;
     for (const rules::ComponentDefinition& row : rules::Form1Components()) {
-        const rules::Rect at = scale.Bounds(row.bounds);
-        bounds.push_back(row.bounds);
         HWND control = Component(row.name);
-        const HFONT font = fonts_->Of(row.font);
-        const int left = at.left - scrolled_.x;
-        const int top = at.top - scrolled_.y;
         if (row.kind == rules::ControlKind::ComboBox) {
             for (TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
                                    ComboBox6.get()})
@@ -203,13 +201,22 @@ void TForm1::PlaceComponents() {
                     box->Place(ComboPlaceOf(row));
             continue;
         }
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        MoveWindow(control, left, top, at.width, at.height, TRUE);
+        const ControlPlace at = PlaceOf(row);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(at.font), FALSE);
+        MoveWindow(control, at.left, at.top, at.width, at.height, TRUE);
     }
+    FitToComponents();
+}
+
+void TForm1::FitToComponents() {
+    const rules::DensityScale& scale = fonts_->Scale();
     if (scale.Scales())
         for (TLabel* label : {Label1.get(), Label2.get(), Label3.get(), Label4.get(), Label5.get(), Label6.get(),
                               Label7.get(), Label8.get()})
             label->SizeToCaption(fonts_->Of(rules::FontKind::Label));
+    std::vector<rules::Rect> bounds;
+    for (const rules::ComponentDefinition& row : rules::Form1Components())
+        bounds.push_back(row.bounds);
     extent_ = scale.Extent(bounds);
     FitScrollBars();
     InvalidateRect(window_, nullptr, TRUE);

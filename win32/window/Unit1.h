@@ -14,9 +14,9 @@
 // inch it is built at the scale of rules::DensityScale (WindowFonts); its
 // own place and outer size are not scaled.
 //
-// Building it creates every component (the drop-down boxes in their places
-// and fonts at once, each later change of either costing a new layout of
-// the native box), binds the handlers and, once all twenty exist, runs
+// Building it creates every component in its place and font at once (each
+// later change of either costs a new layout of the control, most of all of
+// a native drop-down box), binds the handlers and, once all twenty exist, runs
 // FormCreate inside the failure boundary; the controls' hints are made by
 // the first message the window handles after that. A change of the
 // system's settings (WM_SETTINGCHANGE) and a new taskbar ("TaskbarCreated")
@@ -85,7 +85,12 @@ private:
     void CreateComponents();
     void MakeHints();
     void LayOut();
+    // Every control moved to its place and font at the current density.
     void PlaceComponents();
+    // The labels sized to their captions where the density scales them,
+    // and the scroll bars fitted to the part the controls cover.
+    void FitToComponents();
+    ControlPlace PlaceOf(const rules::ComponentDefinition& row) const;
     ComboPlace ComboPlaceOf(const rules::ComponentDefinition& row) const;
     void OnCommand(WORD id, WORD code);
     void PressFocusedButton();
