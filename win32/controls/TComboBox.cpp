@@ -75,11 +75,17 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     list_ = info.hwndList;
     // No length limit: an edit stops at 30000 characters by default.
     SendMessageW(box_, CB_LIMITTEXT, 0, 0);
+    // Filled with drawing off, the list lays itself out once, not once for
+    // each entry: under wine the list as made is a row short of its entries
+    // (it opens whole all the same), so that each entry added would also
+    // update its scroll bar.
+    SendMessageW(box_, WM_SETREDRAW, FALSE, 0);
     std::vector<std::u16string> list;
     for (const std::string& item : items) {
         list.push_back(rules::Utf16(item));
         SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(list.back()).c_str()));
     }
+    SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     rules_.SetItems(std::move(list));
     SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
     SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
