@@ -55,7 +55,8 @@ int FieldHeight(HWND box) {
 
 } // namespace
 
-TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at)
+TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at,
+                     const std::u16string& text)
     : placed_(at) {
     // A field is as high as a row of text and its frame, 8 pixels; checked
     // below once the box has its font.
@@ -88,6 +89,10 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     rules_.SetItems(std::move(list));
     SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
+    // Before the subclassing, which under wine makes each message to the box
+    // and its field a round trip to the server.
+    if (!text.empty())
+        SetWindowTextUtf16(box_, text);
     SetWindowSubclass(edit_, &TComboBox::EditProc, kEditSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(box_, &TComboBox::BoxProc, kBoxSubclass, reinterpret_cast<DWORD_PTR>(this));
     // Only a field of another height than expected makes the box's height

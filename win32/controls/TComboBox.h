@@ -57,7 +57,9 @@ class TComboBox {
 public:
     // Made in its place and font at once: each later change of either lays
     // the native box out anew, which is most of what making one costs.
-    TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at);
+    // It shows `text` from the start, as after SetText(text).
+    TComboBox(HWND parent, int id, const std::vector<std::string>& items, const ComboPlace& at,
+              const std::u16string& text);
     ~TComboBox();
     TComboBox(const TComboBox&) = delete;
     TComboBox& operator=(const TComboBox&) = delete;

@@ -101,10 +101,10 @@ void TForm1::CreateComponents() {
     const auto combo = [this](const char* name) {
         const std::size_t row = RowOf(name);
         const rules::ComponentDefinition& definition = rules::Form1Components()[row];
-        auto made = std::make_unique<TComboBox>(window_, IdOf(row), definition.items, ComboPlaceOf(definition));
+        auto made = std::make_unique<TComboBox>(window_, IdOf(row), definition.items, ComboPlaceOf(definition),
+                                                rules::Utf16(definition.text));
         if (!made->Handle())
             throw std::runtime_error("Error creating window handle");
-        made->SetText(rules::Utf16(rules::Form1Components()[row].text));
         return made;
     };
     const auto edit = [this](const char* name) {
