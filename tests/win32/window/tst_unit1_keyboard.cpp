@@ -279,10 +279,25 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ClickedIntoTest,
                          test::RowName);
 
 // A top-level window of the test's own, as another program's would be: a
-// box with a field. It is active once its field has the focus. It takes no
-// focus of its own when it is made, so that under a window manager the
-// focus comes when the manager gives it (a moment after the window shows):
-// a click elsewhere before that would be undone by it.
+// captioned box with a field, shown and activated as it is made (SW_SHOW).
+//
+//   Active()  -> it is the foreground window and its field has the focus
+//   Settled() -> no activation is still to come to it from elsewhere
+//
+// On Windows the activation by ShowWindow is the only one: settled at once.
+// Under wine the box is also an X window (the "__wine_x11_whole_window"
+// property that wine puts on it names it), which the X window manager maps
+// and then focuses in its own time, a moment after ShowWindow has activated
+// it, longer under load. Wine 8 makes the window the foreground window
+// whenever that focus (WM_TAKE_FOCUS) comes, also when a click has
+// activated another window in between: a click sent with SendInput stays
+// inside wine and never reaches the X server, so the manager knows nothing
+// of it. A click elsewhere before the manager's focus would be undone by it.
+// Wine hands the manager's focus to the window as a WM_MOUSEACTIVATE for a
+// press outside its client area that never happened (wine 8: on its menu,
+// HTMENU, which the box has not; older wine: HTCAPTION). Every click here is
+// on the box's field, inside its client area, so such a message tells that
+// the manager is done with the box.
 class OtherWindow {
 public:
     OtherWindow() {
@@ -305,8 +320,10 @@ public:
         dword(0);
         words.insert(words.end(), {8, 8, 100, 14, 1, 0xFFFF, 0x0081, 0, 0});
         window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                             reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), nullptr, &Proc, 0);
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), nullptr, &Proc,
+                                             reinterpret_cast<LPARAM>(this));
         ShowWindow(window_, SW_SHOW);
+        hasXWindow_ = GetPropW(window_, L"__wine_x11_whole_window") != nullptr;
     }
     ~OtherWindow() { Close(); }
     OtherWindow(const OtherWindow&) = delete;
@@ -315,6 +332,7 @@ public:
     bool Active() const {
         return window_ && GetForegroundWindow() == window_ && GetFocus() == GetDlgItem(window_, 1);
     }
+    bool Settled() const { return !hasXWindow_ || focusedByManager_; }
     void Close() {
         if (window_)
             DestroyWindow(window_);
@@ -322,9 +340,22 @@ public:
     }
 
 private:
-    static INT_PTR CALLBACK Proc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+    static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_INITDIALOG)
+            SetWindowLongPtrW(dialog, DWLP_USER, LONG_PTR(lParam));
+        auto* self = reinterpret_cast<OtherWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (self && message == WM_MOUSEACTIVATE)
+            self->OnMouseActivate(LOWORD(lParam));
+        return FALSE; // the dialog's own handling; no focus set on WM_INITDIALOG
+    }
+    void OnMouseActivate(WORD hitTest) {
+        if (hitTest != HTCLIENT)
+            focusedByManager_ = true;
+    }
 
     HWND window_ = nullptr;
+    bool hasXWindow_ = false;
+    bool focusedByManager_ = false;
 };
 
 enum class Back { ClickOnTheFace, OtherClosed };
@@ -349,7 +380,7 @@ TEST_P(FocusBackTest, AfterAnotherWindowWasActive) {
     test::Win32WindowFixture fixture;
     ASSERT_TRUE(fixture.FocusByTab(row.name));
     OtherWindow other;
-    ASSERT_TRUE(test::PumpUntil([&] { return other.Active(); }));
+    ASSERT_TRUE(test::PumpUntil([&] { return other.Active() && other.Settled(); }));
     test::Click(GetDlgItem(other.Handle(), 1));
     ASSERT_TRUE(test::PumpUntil([&] { return other.Active(); }));
     EXPECT_FALSE(test::Focused(fixture.Control(row.name)));
