@@ -24,7 +24,7 @@ cmake --preset arm64 "$@"
 # Only what the tests below run: the suites, and the program with the files
 # that the packaging checks install and package.
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tests/help/all tests/calc/all tests/rules/all tests/app/all tests/ui/all batten-weight icons documents tst_installed
+    --target tests/help/all tests/calc/all tests/rules/all tests/app/all tests/ui/all batten-weight icons documents tests/packaging/all
 built=$SECONDS
 
 # Left out, by label:
