@@ -3,6 +3,7 @@
 #include "rules/open_list_keys.h"
 #include "rules/text_edit.h"
 #include "rules/utf16.h"
+#include "win32/controls/child_control.h"
 #include "win32/controls/key_press.h"
 #include "win32/controls/window_text.h"
 
@@ -61,13 +62,12 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     // A field is as high as a row of text and its frame, 8 pixels; checked
     // below once the box has its font.
     const int expectedField = at.itemHeight + 8;
-    box_ = CreateWindowExW(0, WC_COMBOBOXW, L"",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, at.left,
-                           at.top, at.width, DroppedHeight(expectedField, items.size(), at.itemHeight), parent,
-                           reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
+    box_ = MakeChildControl(parent, id, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+                            {at.left, at.top, at.width, DroppedHeight(expectedField, items.size(), at.itemHeight),
+                             at.font},
+                            L"");
     if (!box_)
         return;
-    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(at.font), FALSE);
     SendMessageW(box_, CB_SETITEMHEIGHT, 0, at.itemHeight);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
