@@ -5,7 +5,7 @@
 # no thread. The programs are linked statically, so that they need no DLL of
 # the toolchain, and the tests run them under wine (cmake/wine_run.sh).
 #
-#   cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_CALC_ONLY=ON
+#   cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_FRONT_END=win32
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
