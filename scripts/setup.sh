@@ -28,9 +28,30 @@ bw_install_missing() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        bw_as_root apt-get update -qq
-        bw_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        bw_apt update -qq
+        bw_apt install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Runs apt-get as root, waiting while another package manager (an unattended
+# upgrade, another script) holds the package lists or the package database,
+# for up to BW_APT_LOCK_WAIT seconds (600 by default). The dpkg lock is
+# waited for by apt itself; the lists and the download cache it only tries
+# once, so those are tried again every 5 s.
+bw_apt() {
+    local limit=${BW_APT_LOCK_WAIT:-600} waited=0 status output
+    while true; do
+        status=0
+        output=$(bw_as_root env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout="$limit" "$@" 2>&1) || status=$?
+        if [ "$status" -eq 0 ] || [ "$waited" -ge "$limit" ] || ! grep -q 'Could not get lock' <<<"$output"; then
+            [ -z "$output" ] || printf '%s\n' "$output"
+            return "$status"
+        fi
+        [ "$waited" -gt 0 ] || echo "Waiting for the package lock, held by another package manager (up to $limit s)"
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # Generates a locale for the tests that need one, when the machine lacks it.
