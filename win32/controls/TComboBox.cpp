@@ -134,7 +134,7 @@ void TComboBox::Notified(WORD code) {
     switch (code) {
     case CBN_EDITCHANGE:
         if (!editing_)
-            Apply(rules_.Edited(), Write::Edit);
+            Apply(rules_.Edited(Text()), Write::Edit);
         break;
     case CBN_SELENDOK: {
         // A click on an entry of the open list; the keys of the open list
@@ -208,7 +208,7 @@ LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
         if (delta == 0 || ListOpen())
             break;
-        Apply(rules_.Step(Text(), delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
+        Apply(rules_.Step(delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
         return 0;
     }
     case kHighlightMessage:
@@ -229,7 +229,7 @@ bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
         switch (what.action) {
         case rules::OpenListAction::Step: {
             const int highlighted = int(SendMessageW(list_, LB_GETCURSEL, 0, 0));
-            const rules::Reaction reaction = rules_.StepFrom(highlighted, Text(), what.step);
+            const rules::Reaction reaction = rules_.StepFrom(highlighted, what.step);
             if (reaction.field)
                 SendMessageW(list_, LB_SETCURSEL, WPARAM(ItemIndex()), 0);
             Apply(reaction, Write::Replace);
@@ -258,7 +258,7 @@ bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
     if (!arrow || press.modifiers.alt)
         return false; // Alt+Down and Alt+Up open and close the list
     if (const auto step = rules::StepInClosedBox(press))
-        Apply(rules_.Step(Text(), *step), Write::Replace);
+        Apply(rules_.Step(*step), Write::Replace);
     return true;
 }
 
@@ -275,21 +275,13 @@ void TComboBox::Backspace(WPARAM wParam, LPARAM lParam) {
         const OwnEdit own(editing_);
         DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
     }
-    Apply(rules_.Backspace(), Write::Edit);
+    Apply(rules_.Backspace(Text()), Write::Edit);
 }
 
 bool TComboBox::ListOpen() const { return SendMessageW(box_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
 void TComboBox::HighlightPosition() {
-    int row = ItemIndex();
-    if (row < 0) {
-        const std::u16string text = Text();
-        const auto& items = rules_.Items();
-        const auto equal = std::find_if(items.begin(), items.end(),
-                                        [&](const std::u16string& item) { return rules::EqualIgnoringCase(item, text); });
-        row = equal == items.end() ? -1 : int(equal - items.begin());
-    }
-    SendMessageW(list_, LB_SETCURSEL, WPARAM(row), 0);
+    SendMessageW(list_, LB_SETCURSEL, WPARAM(rules::OpenListRow(ItemIndex(), Text(), rules_.Items())), 0);
 }
 
 void TComboBox::Apply(const rules::Reaction& reaction, Write write) {

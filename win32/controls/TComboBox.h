@@ -15,8 +15,9 @@
 //   the box focused by the keyboard (Tab, Shift+Tab)
 //                     -> its whole text selected, every time; a click into
 //                        the field leaves the caret where it falls
-//   opening the list  -> the whole text selected; the entry at ItemIndex, or
-//                        else the one equal to the text, highlighted
+//   opening the list  -> the whole text selected; the entry rules::OpenListRow
+//                        gives (ItemIndex, or else the first entry the text
+//                        begins) highlighted
 //   a key in the open list (rules::InOpenList): a step chooses at once and
 //                        the list stays open; Escape, Enter and F4 close it
 //                        and choose nothing more; any other key edits the text

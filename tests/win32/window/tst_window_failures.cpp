@@ -167,7 +167,7 @@ struct RefusalRow : test::Tagged {
 // the handler did before the arming kept (the new cosine), and the work of
 // the delay never done; the next arming, with timers again, works.
 const RefusalRow kRefusalRows[] = {
-    {{"angle 35 -> cosine 0.819 kept, no g; then 40 -> g 0.0"}, "ComboBox6", '.', "35", 0.819, "40", "0.0"},
+    {{"angle 15 -> cosine 0.966 kept, no g; then 20 -> g 0.0"}, "ComboBox6", '.', "15", 0.966, "20", "0.0"},
     {{"load factor 1.1 under a comma -> not rewritten; then 1.2 -> 1,2"}, "ComboBox4", ',', "1.1", 0.866, "1,2",
      "0"},
 };
