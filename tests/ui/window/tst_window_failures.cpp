@@ -206,11 +206,12 @@ void TestWindowFailures::badG1ThenAngleChange() {
     fixture.Pass(1000);
     QVERIFY(!noBox.Seen());
 
-    // The next "Расчет" writes Edit1 anew and g follows: 5.0 / 0.819 = 6.105…
+    // The next "Расчет" writes Edit1 anew and g follows, at the "15" the
+    // Down chose: 5.0 / 0.966 = 5.175…
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
     fixture.Pass(500);
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("5.2"));
 }
 
 void TestWindowFailures::armingRefused_data() {
