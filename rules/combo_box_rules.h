@@ -33,10 +33,10 @@
 //   SetItems(list)    -> ItemIndex -1, ListRow 0, no Change
 // ListRow, the row the list stands on: 0 at first; the entry when one is
 // chosen or completed to; after a user's edit that leaves no entry,
-// ListRowAfterEdit of the text left. A text set by the program leaves it.
+// ListRowAfterEdit of the text left.
 // A text set by the program needs no rule here: the field shows it, and
-// ItemIndex and the change event stay as they were (a text equal to the one
-// shown is not even written).
+// ItemIndex, ListRow and the change event stay as they were (a text equal to
+// the one shown is not even written).
 //
 // With the list "15" ... "55", ItemIndex -1 and "[30]":
 //   Type "4"            -> "4[0]", ItemIndex 5, Change
