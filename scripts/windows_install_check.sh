@@ -17,7 +17,7 @@
 #     --older       an installer of an older version (the target
 #                   windows_older_setup), installed first and upgraded
 # The arguments of a package build are in its packages/windows_packages.sh.
-# In a private prefix, display and server (cmake/wine_gui_run.sh --host):
+# In a private prefix, display and server (scripts/wine_gui_run.sh --host):
 #   the older setup.exe /S, its program started, then setup.exe /S
 #                              -> the older program closed (exit code 0, as
 #                                 after a click on its close box) and
@@ -79,7 +79,7 @@ if [ "${BW_INSTALL_CHECK_INSIDE:-}" != 1 ]; then
     [ -z "$driver" ] || options+=(--driver "$driver")
     [ -z "$site" ] || options+=(--site "$site")
     [ -z "$older" ] || options+=(--older "$older")
-    exec "$root/cmake/wine_gui_run.sh" --host "$0" "${options[@]}" "$setup" "$zip" "$3" "$4"
+    exec "$root/scripts/wine_gui_run.sh" --host "$0" "${options[@]}" "$setup" "$zip" "$3" "$4"
 fi
 unset BW_INSTALL_CHECK_INSIDE
 setup=$1 zip=$2 id=$3 publisher=$4
