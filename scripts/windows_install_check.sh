@@ -49,6 +49,11 @@
 #   setup.exe /S again, the program running, then uninstall.exe /S
 #                              -> returns at once, having started its copy in
 #                                 %TEMP%; the program closed, and the same end
+#   the older setup.exe /S /D=C:\batten-weight-elsewhere, its program started,
+#   then setup.exe /S /D=<the usual folder>
+#                              -> the other program closed, its folder gone,
+#                                 one entry, naming the usual folder; the
+#                                 QuietUninstallString and the same end
 #   the portable archive       -> one folder with the program (the same bytes as
 #                                 the installed one), LICENSE.txt and readme.txt;
 #                                 the program runs from the unpacked folder
@@ -417,6 +422,24 @@ returned=$(now)
 check "the running program closed by uninstall.exe" program_closed
 wineserver -w
 echo "uninstallation: returned after $((returned - start)) ms, all done after $(( $(now) - start )) ms"
+uninstalled
+
+# The version before installed into another folder and running; this one
+# installed into the usual folder: the other program closed, its folder
+# gone, one entry.
+elsewhere_windows='C:\batten-weight-elsewhere'
+elsewhere=$(winepath -u "$elsewhere_windows")
+check "setup.exe /S of version $(version_of "$first_setup") into $elsewhere_windows ends with exit code 0" \
+    wine "$first_setup" /S "/D=$elsewhere_windows"
+check "the program in $elsewhere_windows started" start_program "$elsewhere/batten-weight.exe"
+check "setup.exe /S of version $version into the usual folder, the other running, ends with exit code 0" \
+    wine "$setup" /S "/D=$install_location"
+check "the program in $elsewhere_windows closed by the installation" program_closed
+wineserver -w
+check "the other folder is gone" test ! -e "$elsewhere"
+check "one entry \"$app_name\" among the installed programs, the key $id" one_entry
+check "the entry names the usual folder" test "$(key_value InstallLocation)" = "$install_location"
+check "the QuietUninstallString ends with exit code 0" quiet_uninstall
 uninstalled
 
 folder="batten-weight-$version"
