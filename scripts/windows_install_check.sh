@@ -46,8 +46,8 @@
 #                                 process of the prefix has ended (wineserver
 #                                 -w), the prefix's files are those from
 #                                 before the installation and the key is gone
-#   setup.exe /S again, the program running, then uninstall.exe /S
-#                              -> returns at once, having started its copy in
+#   setup.exe /S again, the program running with a failure box up, then
+#   uninstall.exe /S           -> returns at once, having started its copy in
 #                                 %TEMP%; the program closed, and the same end
 #   the older setup.exe /S /D=C:\batten-weight-elsewhere, its program started,
 #   then setup.exe /S /D=<the usual folder>
@@ -413,10 +413,24 @@ echo "uninstallation: $(( $(now) - start )) ms"
 check "the running program closed by the uninstallation" program_closed
 uninstalled
 
+# A failure box of the program up: "abc" typed over the selected start text
+# of the first box, the focused one, then a click on "Расчет" (Button1 at
+# 184, 184, 97 x 25 in the client area, which is the X window's under the
+# window manager's frame).
+failure_box_up() {
+    local window
+    window=$(xdotool search --onlyvisible --class batten-weight.exe | head -n 1)
+    xdotool windowactivate --sync "$window" type abc
+    xdotool mousemove --sync --window "$window" 232 196 click 1
+    two_windows() { [ "$(xdotool search --onlyvisible --name "^$app_name\$" | wc -l)" -ge 2 ]; }
+    until_seen two_windows
+}
 check "setup.exe /S once more ends with exit code 0" wine "$setup" /S
 check "the installed program started once more" start_program "$install_dir/batten-weight.exe"
+check "the program shows a failure box" failure_box_up
 start=$(now)
-check "uninstall.exe /S, the program running, ends with exit code 0" wine "$install_dir/uninstall.exe" /S
+check "uninstall.exe /S, the program running with its failure box up, ends with exit code 0" \
+    wine "$install_dir/uninstall.exe" /S
 returned=$(now)
 # It returns once it has started its copy in %TEMP%, which does the work.
 check "the running program closed by uninstall.exe" program_closed
