@@ -22,6 +22,9 @@ constexpr UINT_PTR kBoxSubclass = 2;
 // Sent to the box's field after the native box has highlighted its own
 // choice on opening, to highlight ours.
 constexpr UINT kHighlightMessage = WM_APP + 1;
+// Posted when the list closes, to set the native position to ours once the
+// box has done with its own.
+constexpr UINT kFollowMessage = WM_APP + 2;
 
 // Sets a flag for the time of one of our own edits.
 class OwnEdit {
@@ -149,6 +152,13 @@ void TComboBox::Notified(WORD code) {
     case CBN_DROPDOWN:
         PostMessageW(edit_, kHighlightMessage, 0, 0);
         break;
+    case CBN_CLOSEUP:
+        // The open list's row under the pointer, or the one highlighted on
+        // opening, is the native position until a choice or our own edit:
+        // once the list has closed, and its choice is made, it is ItemIndex
+        // again.
+        PostMessageW(edit_, kFollowMessage, 0, 0);
+        break;
     default: break;
     }
 }
@@ -211,6 +221,10 @@ LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Apply(rules_.Step(Text(), delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
         return 0;
     }
+    case kFollowMessage:
+        if (!ListOpen())
+            FollowPosition();
+        return 0;
     case kHighlightMessage:
         if (ListOpen()) {
             HighlightPosition();
@@ -308,8 +322,27 @@ void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
         }
         Select(edit_, field.selectionStart, field.selectionLength);
     }
+    FollowPosition();
     if (reaction.change && Change)
         Change();
+}
+
+// The native box's own position (CB_SETCURSEL) puts the entry's text into
+// the field, or empties it for none, and selects it: the field's text and
+// selection are put back as they were, as our own edit.
+void TComboBox::FollowPosition() {
+    const int position = ItemIndex();
+    if (int(SendMessageW(box_, CB_GETCURSEL, 0, 0)) == position)
+        return;
+    const OwnEdit own(editing_);
+    const std::u16string text = Text();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(box_, CB_SETCURSEL, WPARAM(position), 0);
+    if (Text() != text)
+        SetWindowTextUtf16(edit_, text);
+    SendMessageW(edit_, EM_SETSEL, WPARAM(start), LPARAM(end));
 }
 
 } // namespace win32

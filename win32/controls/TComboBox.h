@@ -6,7 +6,9 @@
 //
 // The rule it adds to the native box: the Change event and ItemIndex follow
 // the user's gestures only, never the box's own bookkeeping nor the
-// program's texts.
+// program's texts. The native box's own list position (CB_GETCURSEL), which
+// screen readers and other programs read, is ItemIndex after every gesture,
+// with the field's text and selection left as the gesture made them.
 //   a click on an entry of the open list (CBN_SELENDOK)
 //                     -> Text = the entry, ItemIndex = its position, then Change
 //   Up / Down / PageUp / PageDown or the wheel, the list closed
@@ -94,6 +96,7 @@ private:
     void HighlightPosition();
     bool ListOpen() const;
     void Apply(const rules::Reaction& reaction, Write write);
+    void FollowPosition();
 
     HWND box_ = nullptr;
     HWND edit_ = nullptr;
