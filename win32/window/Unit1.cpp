@@ -283,6 +283,19 @@ void TForm1::Scroll(int bar, WORD request) {
     case SB_BOTTOM: position = most; break;
     default: return;
     }
+    ScrollTo(bar, position);
+}
+
+// The controls moved to a position of the bar, within its range.
+void TForm1::ScrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)))
+        return;
+    const int most = std::max(0, info.nMax + 1 - int(info.nPage));
     position = std::clamp(position, 0, most);
     LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
     const int delta = position - int(scrolled);
@@ -294,6 +307,35 @@ void TForm1::Scroll(int bar, WORD request) {
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(window_, bar, &info, TRUE);
+}
+
+// A control the keyboard focuses where the window is scrolled is scrolled
+// into view: its far edge onto the client area's edge, or its near edge
+// onto the near one, as little as that takes.
+void TForm1::ScrollIntoView(HWND focus) {
+    HWND control = focus;
+    while (control && GetParent(control) != window_)
+        control = GetParent(control);
+    if (!control)
+        return;
+    RECT at{};
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&at), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        const int nearEdge = bar == SB_HORZ ? int(at.left) : int(at.top);
+        const int farEdge = bar == SB_HORZ ? int(at.right) : int(at.bottom);
+        const int page = bar == SB_HORZ ? int(client.right) : int(client.bottom);
+        const LONG position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        int by = 0;
+        if (nearEdge < 0)
+            by = nearEdge;
+        else if (farEdge > page)
+            by = std::min(farEdge - page, nearEdge);
+        if (by != 0)
+            ScrollTo(bar, int(position) + by);
+    }
 }
 
 HBRUSH TForm1::FieldColour(HWND control, HDC dc) const {
@@ -394,6 +436,13 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_NEXTDLGCTL: {
+        // Tab and Shift+Tab, and a drop-down box's list closed by them.
+        const LRESULT result = DefDlgProcW(self, message, wParam, lParam);
+        if (window_)
+            ScrollIntoView(GetFocus());
+        return result;
+    }
     case WM_DPICHANGED:
         LayOut();
         return 0;

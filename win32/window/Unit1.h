@@ -97,6 +97,8 @@ private:
     void PressFocusedButton();
     HBRUSH FieldColour(HWND control, HDC dc) const;
     void Scroll(int bar, WORD request);
+    void ScrollTo(int bar, int position);
+    void ScrollIntoView(HWND focus);
     void FitScrollBars();
     void Close();
 

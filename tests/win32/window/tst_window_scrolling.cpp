@@ -1,5 +1,6 @@
 // The Win32 window's scroll bars as the user resizes it, in every order, and
-// scrolls it to the end by every means it offers: a bar shows exactly where
+// scrolls it to the end by every means it offers (the bars' arrows, track and
+// thumb, and the keyboard, whose focus brings a control into view): a bar shows exactly where
 // the controls (281 x 353) do not fit in the client area the window would
 // have without it, and scrolled to the end their far edges meet the client
 // area's edges. Sizes are those of the client area without bars; the bars
@@ -278,5 +279,48 @@ TEST_P(GrownAtTheEndTest, TheFarEdgesStayOnTheEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrownAtTheEndTest, testing::ValuesIn(kGrowRows), test::RowName);
+
+struct TabStep {
+    const char* focused;
+    POINT scrolled;
+};
+
+// At 250 x 300 (a client area of 233 x 283, the end at 48, 70), from the
+// first focus in ComboBox1: each control Tab focuses is scrolled into view,
+// as little as that takes.
+const TabStep kTabs[] = {
+    {"ComboBox2", {32, 0}},  // 184 + 81 = 265, 32 past 233
+    {"ComboBox3", {32, 0}},
+    {"ComboBox4", {32, 0}},
+    {"Button1", {48, 0}},    // 184 + 97 = 281
+    {"ComboBox5", {48, 0}},
+    {"Edit1", {48, 0}},
+    {"ComboBox6", {48, 0}},
+    {"Edit2", {48, 26}},     // 288 + 21 = 309, 26 past 283
+    {"ComboBox1", {48, 24}}, // back up to its top, 24
+};
+
+TEST(KeysTest, TabScrollsTheFocusedControlIntoView) {
+    test::Win32WindowFixture fixture;
+    HWND form = fixture.Handle();
+    SizeClient(form, {250, 300});
+    for (const TabStep& step : kTabs) {
+        test::Press(VK_TAB);
+        ASSERT_TRUE(test::Focused(fixture.Control(step.focused))) << step.focused;
+        EXPECT_EQ(Position(form, SB_HORZ), step.scrolled.x) << step.focused;
+        EXPECT_EQ(Position(form, SB_VERT), step.scrolled.y) << step.focused;
+        ExpectControlsAt(fixture, step.scrolled.x, step.scrolled.y);
+        const Rect at = test::BoundsInParent(fixture.Control(step.focused));
+        const SIZE client = Client(form);
+        EXPECT_GE(at.left, 0) << step.focused;
+        EXPECT_GE(at.top, 0) << step.focused;
+        EXPECT_LE(at.Right(), client.cx) << step.focused;
+        EXPECT_LE(at.Bottom(), client.cy) << step.focused;
+    }
+    // Shift+Tab back to Edit2: its bottom onto the client area's again.
+    test::Press(VK_TAB, {VK_SHIFT});
+    ASSERT_TRUE(test::Focused(fixture.Control("Edit2")));
+    EXPECT_EQ(Position(form, SB_VERT), 26);
+}
 
 } // namespace
