@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlaneTextTest, testing::ValuesIn(kPlaneRows), tes
 
 // A text of pairs alone too long for any screen is cut before a pair, never
 // within one.
-TEST(PlaneTextTest, ACutTextOfPairsKeepsWholePairs) {
+TEST(PlanePairsCutTest, KeepsWholePairs) {
     test::Win32WindowFixture fixture;
     std::string entry;
     for (int i = 0; i < 200'000; ++i)
