@@ -287,6 +287,17 @@ void TComboBox::Type(std::u16string_view typed) {
 void TComboBox::Backspace(WPARAM wParam, LPARAM lParam) {
     {
         const OwnEdit own(editing_);
+        // The field's own Backspace takes one UTF-16 unit: before the caret
+        // a character beyond U+FFFF is a pair, taken whole.
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start == end && start >= 2) {
+            const std::u16string text = Text();
+            if (end <= text.size() && IsLowSurrogate(wchar_t(text[end - 1])) &&
+                IsHighSurrogate(wchar_t(text[end - 2])))
+                Select(edit_, int(end - 2), 2);
+        }
         DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
     }
     Apply(rules_.Backspace(), Write::Edit);

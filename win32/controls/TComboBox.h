@@ -24,8 +24,9 @@
 //                        and choose nothing more; any other key edits the text
 //   a typed character -> rules::TypeCharacter: completed -> Change only when
 //                        ItemIndex changed; typed as usual -> ItemIndex -1, Change
-//   Backspace         -> the box deletes; ItemIndex -1, Change (also when
-//                        nothing was deleted)
+//   Backspace         -> the box deletes (a character beyond U+FFFF whole,
+//                        both halves of its pair); ItemIndex -1, Change
+//                        (also when nothing was deleted)
 //   any other edit by the user (Delete, cut, paste, undo, the context menu)
 //                     -> ItemIndex -1, Change; a key that changes nothing: nothing
 //   SetText(another text) -> Text shown, ItemIndex kept, no Change

@@ -113,6 +113,34 @@ TEST_P(PlaneEntryTest, HeldAsTypedAndNamedByTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlaneEntryTest, testing::ValuesIn(kPlaneEntries), test::RowName);
 
+struct PlaneDeleteRow : test::Tagged {
+    const char* typed;
+    WORD key;
+    const char* left; // the box's text afterwards
+};
+
+// Backspace takes the character before the caret whole, both halves of a
+// pair, and what is left names no half character.
+const PlaneDeleteRow kPlaneDeletes[] = {
+    {{"hб 3 U+10000 Backspace -> 3"}, "3\U00010000", VK_BACK, "3"},
+    {{"hб U+10FFFF Backspace -> empty"}, "\U0010FFFF", VK_BACK, ""},
+    {{"hб U+FFFF Backspace -> empty"}, "\uFFFF", VK_BACK, ""},
+    {{"hб U+10000 U+10FFFF Backspace -> U+10000"}, "\U00010000\U0010FFFF", VK_BACK, "\U00010000"},
+};
+
+class PlaneDeleteTest : public testing::TestWithParam<PlaneDeleteRow> {};
+
+TEST_P(PlaneDeleteTest, TheWholeCharacterGoes) {
+    const PlaneDeleteRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", row.typed));
+    ASSERT_EQ(fixture.Text("ComboBox1"), row.typed);
+    test::Press(row.key);
+    EXPECT_EQ(fixture.Text("ComboBox1"), row.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlaneDeleteTest, testing::ValuesIn(kPlaneDeletes), test::RowName);
+
 struct AnswerRow : test::Tagged {
     test::Win32Answer how;
 };
