@@ -238,6 +238,8 @@ LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
     const rules::KeyPress press = KeyPressOf(key, lParam, ModifiersHeldNow());
+    if (key == VK_DELETE)
+        WidenOverPairAfterCaret();
     if (ListOpen()) {
         const rules::OpenListKey what = rules::InOpenList(press);
         switch (what.action) {
@@ -301,6 +303,22 @@ void TComboBox::Backspace(WPARAM wParam, LPARAM lParam) {
         DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
     }
     Apply(rules_.Backspace(), Write::Edit);
+}
+
+// The field's own Delete takes one UTF-16 unit: after the caret a
+// character beyond U+FFFF is a pair, selected whole for it to take.
+void TComboBox::WidenOverPairAfterCaret() {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start != end)
+        return;
+    const std::u16string text = Text();
+    if (std::size_t(end) + 1 < text.size() && IsHighSurrogate(wchar_t(text[end])) &&
+        IsLowSurrogate(wchar_t(text[end + 1]))) {
+        const OwnEdit own(editing_);
+        Select(edit_, int(end), 2);
+    }
 }
 
 bool TComboBox::ListOpen() const { return SendMessageW(box_, CB_GETDROPPEDSTATE, 0, 0) != 0; }

@@ -27,7 +27,8 @@
 //   Backspace         -> the box deletes (a character beyond U+FFFF whole,
 //                        both halves of its pair); ItemIndex -1, Change
 //                        (also when nothing was deleted)
-//   any other edit by the user (Delete, cut, paste, undo, the context menu)
+//   any other edit by the user (Delete, which takes a pair whole too, cut,
+//                        paste, undo, the context menu)
 //                     -> ItemIndex -1, Change; a key that changes nothing: nothing
 //   SetText(another text) -> Text shown, ItemIndex kept, no Change
 //   SetText(the text shown) -> nothing at all
@@ -94,6 +95,7 @@ private:
     bool OnKeyDown(WPARAM key, LPARAM lParam);
     void Type(std::u16string_view typed);
     void Backspace(WPARAM wParam, LPARAM lParam);
+    void WidenOverPairAfterCaret();
     void HighlightPosition();
     bool ListOpen() const;
     void Apply(const rules::Reaction& reaction, Write write);

@@ -115,17 +115,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlaneEntryTest, testing::ValuesIn(kPlaneEntries),
 
 struct PlaneDeleteRow : test::Tagged {
     const char* typed;
+    bool home; // the caret moved to the start first
     WORD key;
     const char* left; // the box's text afterwards
 };
 
 // Backspace takes the character before the caret whole, both halves of a
-// pair, and what is left names no half character.
+// pair, and Delete the one after it; what is left names no half character.
 const PlaneDeleteRow kPlaneDeletes[] = {
-    {{"hб 3 U+10000 Backspace -> 3"}, "3\U00010000", VK_BACK, "3"},
-    {{"hб U+10FFFF Backspace -> empty"}, "\U0010FFFF", VK_BACK, ""},
-    {{"hб U+FFFF Backspace -> empty"}, "\uFFFF", VK_BACK, ""},
-    {{"hб U+10000 U+10FFFF Backspace -> U+10000"}, "\U00010000\U0010FFFF", VK_BACK, "\U00010000"},
+    {{"hб 3 U+10000 Backspace -> 3"}, "3\U00010000", false, VK_BACK, "3"},
+    {{"hб U+10FFFF Backspace -> empty"}, "\U0010FFFF", false, VK_BACK, ""},
+    {{"hб U+FFFF Backspace -> empty"}, "\uFFFF", false, VK_BACK, ""},
+    {{"hб U+10000 U+10FFFF Backspace -> U+10000"}, "\U00010000\U0010FFFF", false, VK_BACK, "\U00010000"},
+    {{"hб U+10000 3, Home Delete -> 3"}, "\U000100003", true, VK_DELETE, "3"},
+    {{"hб U+10FFFF U+10000, Home Delete -> U+10000"}, "\U0010FFFF\U00010000", true, VK_DELETE, "\U00010000"},
+    {{"hб U+FFFF, Home Delete -> empty"}, "\uFFFF", true, VK_DELETE, ""},
 };
 
 class PlaneDeleteTest : public testing::TestWithParam<PlaneDeleteRow> {};
@@ -135,6 +139,8 @@ TEST_P(PlaneDeleteTest, TheWholeCharacterGoes) {
     test::Win32WindowFixture fixture;
     ASSERT_TRUE(fixture.TypeOver("ComboBox1", row.typed));
     ASSERT_EQ(fixture.Text("ComboBox1"), row.typed);
+    if (row.home)
+        test::Press(VK_HOME);
     test::Press(row.key);
     EXPECT_EQ(fixture.Text("ComboBox1"), row.left);
 }
