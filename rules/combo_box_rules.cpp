@@ -44,4 +44,13 @@ Reaction ComboBoxRules::StepFrom(int highlighted, std::u16string_view text, Arro
     return Choose(ArrowStep(highlighted >= 0 ? highlighted : itemIndex_, text, items_, key));
 }
 
+int ComboBoxRules::Highlighted(std::u16string_view text) const {
+    if (itemIndex_ >= 0)
+        return itemIndex_;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (EqualIgnoringCase(items_[i], text))
+            return int(i);
+    return -1;
+}
+
 } // namespace rules

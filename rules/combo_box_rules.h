@@ -30,6 +30,11 @@
 //                     -> the same from the highlighted entry h (from ItemIndex
 //                        when none is, h -1)
 //   SetItems(list)    -> ItemIndex -1, no Change
+//   Highlighted(text), the list opening
+//                     -> the entry the open list highlights: the one at
+//                        ItemIndex, or else the first equal to the text
+//                        (ASCII letters compared without regard to case);
+//                        -1: none
 // A text set by the program needs no rule here: the field shows it, and
 // ItemIndex and the change event stay as they were (a text equal to the one
 // shown is not even written).
@@ -81,6 +86,7 @@ public:
     Reaction Edited();
     Reaction Step(std::u16string_view text, ArrowKey key);
     Reaction StepFrom(int highlighted, std::u16string_view text, ArrowKey key);
+    int Highlighted(std::u16string_view text) const;
 
 private:
     std::vector<std::u16string> items_;

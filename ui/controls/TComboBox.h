@@ -51,13 +51,14 @@
 // boundary (BindHandler), so nothing its handler throws reaches Qt.
 
 #include "rules/combo_box_rules.h"
+#include "rules/text_control.h"
 
 #include <QComboBox>
 #include <QStringList>
 
 namespace ui {
 
-class TComboBox : public QComboBox {
+class TComboBox : public QComboBox, public rules::TextControl {
     Q_OBJECT
 
 public:
@@ -67,9 +68,13 @@ public:
     // A text set by the program raises no change event.
     void SetText(const QString& text);
     // The 0-based position of the selected item, -1 when none is selected.
-    int ItemIndex() const;
+    int ItemIndex() const override;
     // Fills the list; no item is selected afterwards.
     void SetItems(const QStringList& items);
+
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
 
     void showPopup() override;
 

@@ -32,6 +32,7 @@
 // binds its handler inside the failure boundary.
 
 #include "rules/combo_box_rules.h"
+#include "rules/text_control.h"
 
 #include <windows.h>
 
@@ -53,7 +54,7 @@ struct ComboPlace {
     friend bool operator==(const ComboPlace&, const ComboPlace&) = default;
 };
 
-class TComboBox {
+class TComboBox : public rules::TextControl {
 public:
     // Made in its place and font at once: each later change of either lays
     // the native box out anew, which is most of what making one costs.
@@ -70,7 +71,11 @@ public:
 
     std::u16string Text() const;
     void SetText(const std::u16string& text);
-    int ItemIndex() const { return rules_.ItemIndex(); }
+    int ItemIndex() const override { return rules_.ItemIndex(); }
+
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
 
     // Moved or given another font; nothing when it stands so already.
     void Place(const ComboPlace& at);
