@@ -11,7 +11,7 @@
 #include "ui/controls/TTimer.h"
 #include "ui/controls/control_accessibles.h"
 #include "ui/controls/control_properties.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 #include "ui/window/outer_frame.h"
 
 #include <QCloseEvent>

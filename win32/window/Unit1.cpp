@@ -8,7 +8,7 @@
 #include "win32/controls/child_control.h"
 #include "win32/controls/window_text.h"
 #include "win32/window/control_colours.h"
-#include "win32/window/handler_dispatch.h"
+#include "win32/window/failure_boundary.h"
 
 #include <algorithm>
 #include <optional>
