@@ -349,7 +349,7 @@ struct LookRow : test::Tagged {
     int face;               // the system colour of the field's background; -1: a button's own face
     int fontHeight;         // LOGFONT height
     bool bold;
-    bool teal;              // the caption in RGB 0, 128, 128; otherwise in the window text colour
+    bool teal;              // the caption in RGB 0, 128, 128
     const wchar_t* pointer; // the cursor over it
 };
 
@@ -397,20 +397,24 @@ TEST_P(LookTest, FollowsTheTable) {
         EXPECT_TRUE(test::PumpUntil([&] { return PixelAt(field, empty) == expected; }))
             << std::hex << PixelAt(field, empty) << " for " << expected;
     }
-    const auto pixels = [&](COLORREF colour) {
+    // The caption's colour, read off the screen; the face has been painted
+    // by now (a first tab stop's text is shown selected, in the selection's
+    // colours, so only the teal is looked for).
+    const auto tealPixels = [&] {
+        POINT origin{0, 0};
+        ClientToScreen(field, &origin);
+        HDC screen = GetDC(nullptr);
         int count = 0;
         for (int y = 0; y < client.bottom; ++y)
             for (int x = 0; x < client.right; ++x)
-                count += PixelAt(field, {x, y}) == colour;
+                count += GetPixel(screen, origin.x + x, origin.y + y) == RGB(0, 128, 128);
+        ReleaseDC(nullptr, screen);
         return count;
     };
-    const COLORREF teal = RGB(0, 128, 128);
-    if (look.teal) {
-        EXPECT_TRUE(test::PumpUntil([&] { return pixels(teal) > 0; }));
-    } else {
-        EXPECT_TRUE(test::PumpUntil([&] { return pixels(GetSysColor(COLOR_WINDOWTEXT)) > 0; }));
-        EXPECT_EQ(pixels(teal), 0);
-    }
+    if (look.teal)
+        EXPECT_TRUE(test::PumpUntil([&] { return tealPixels() > 0; }));
+    else
+        EXPECT_EQ(tealPixels(), 0);
 
     RECT bounds{};
     GetClientRect(control, &bounds);
