@@ -27,7 +27,7 @@ namespace win32 {
 
 // Where a box stands and in which font: its field's left and top edges and
 // width, and the height of a row of its open list, which shows every entry
-// (up to 30).
+// (up to rules::kDropDownCount).
 struct ComboPlace {
     int left = 0;
     int top = 0;
