@@ -136,8 +136,9 @@
     ok.type = "button";
     ok.addEventListener("click", box.finish);
     document.body.appendChild(dialog);
+    dialog.showModal();
 
-    // The measures of the dialog's font, taken in the dialog itself.
+    // The measures of the dialog's font, taken in the dialog itself, shown.
     function measure(sample, maxWidth) {
       const span = element("span", "measure", client, sample);
       if (maxWidth) {
@@ -163,7 +164,6 @@
     place(ok, at[4], at[5], at[6], at[7]);
     client.style.width = at[8] + "px";
     client.style.height = at[9] + "px";
-    dialog.showModal();
     ok.focus();
   };
 
