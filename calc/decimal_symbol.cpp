@@ -28,6 +28,8 @@ std::optional<char> SingleAsciiCharacter(const char* symbol) {
 
 } // namespace
 
+std::optional<char> DecimalSymbolOf(const char* symbol) { return SingleAsciiCharacter(symbol); }
+
 #ifdef _WIN32
 
 std::optional<char> UserDecimalSymbol() {

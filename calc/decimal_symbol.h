@@ -17,4 +17,11 @@ namespace calc {
 
 std::optional<char> UserDecimalSymbol();
 
+// A decimal symbol given by a platform that reads the user's settings its own
+// way (a browser's locale, for one), where it can be the mark: one ASCII
+// character, as above.
+//   "." -> '.'   "," -> ','
+//   "", ",,", "٫" (not ASCII), a null pointer -> nothing
+std::optional<char> DecimalSymbolOf(const char* symbol);
+
 } // namespace calc

@@ -22,10 +22,9 @@ struct Format {
 constexpr Format kExtended{64, -16445, 16320};
 constexpr Format kDouble{53, -1074, 971};
 
-// A double's bits and back, copied: std::bit_cast is not in every standard
-// library that builds the core (libc++ 14 lacks it).
+// The bits of a double and the double of some bits, by copying: the same as
+// std::bit_cast, which not every standard library of the targets has.
 std::uint64_t BitsOf(double value) {
-    static_assert(sizeof(double) == sizeof(std::uint64_t));
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
@@ -168,7 +167,8 @@ SoftExtended::operator double() const {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     const std::uint64_t sign = negative_ ? kSign : 0;
     if (IsNaN())
-        return DoubleOf(sign | BitsOf(std::numeric_limits<double>::quiet_NaN()));
+        return DoubleOf(sign | BitsOf(
+                                                 std::numeric_limits<double>::quiet_NaN()));
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     if (IsInfinite())
         return DoubleOf(sign | kInfinity);
