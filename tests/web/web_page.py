@@ -13,9 +13,9 @@ headless, driven through chromedriver with Debian's python3-selenium.
                                key presses, sent through the browser's input
 
 The page's elements are found as web/README.md tells: every control by its
-component's name as id, a combo box's list through its aria-controls, the
-boxes as open <dialog> elements with their caption and text named by
-aria-labelledby and aria-describedby.
+component's name as id, a combo box's list position in its data-item-index,
+its button and list as <name>-button and <name>-list, the boxes as open
+<dialog> elements with their .caption, .text and buttons.
 
 Settings, from the environment (tests/web/CMakeLists.txt sets them):
   BW_WEB_PAGE       the page's folder, as scripts/package.sh --web ships it
@@ -30,10 +30,8 @@ import os
 import shutil
 import tempfile
 import threading
-import time
 
 from selenium import webdriver
-from selenium.common.exceptions import JavascriptException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -157,7 +155,7 @@ class Browser:
     def wait_ready(self):
         # The page marks itself ready once its module has loaded and the
         # window is built (web/README.md, "Ready").
-        self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"),
+        self.wait_for(lambda: self.js("return document.body && document.body.dataset.ready === '1'"),
                       "the page to be ready")
 
     def wait_for(self, condition, what, timeout=HANG_GUARD_S):
@@ -189,28 +187,20 @@ class Browser:
         """, name)
 
     def list_position(self, name):
-        """The combo box's list position: its selected option's, -1 for none."""
-        return self.js("""
-            const list = document.getElementById(
-                document.getElementById(arguments[0]).getAttribute('aria-controls'));
-            return [...list.querySelectorAll('[role=option]')]
-                .findIndex(o => o.getAttribute('aria-selected') === 'true');
-        """, name)
+        """The combo box's list position, -1 while none is selected."""
+        return int(self.element(name).get_attribute("data-item-index"))
 
     def list_open(self, name):
         return self.element(name).get_attribute("aria-expanded") == "true"
 
     def list_button(self, name):
-        listbox = self.element(name).get_attribute("aria-controls")
-        return self.driver.find_element(
-            By.CSS_SELECTOR, '[aria-controls="%s"]:not(#%s)' % (listbox, name))
+        return self.element(name + "-button")
 
     def option(self, name, text):
-        listbox = self.element(name).get_attribute("aria-controls")
-        for option in self.driver.find_elements(By.CSS_SELECTOR, "#%s [role=option]" % listbox):
-            if option.text.strip() == text:
-                return option
-        raise AssertionError("%s has no option %r" % (name, text))
+        options = self.list_options(name)
+        if text not in options:
+            raise AssertionError("%s has no entry %r" % (name, text))
+        return self.element("%s-option-%d" % (name, options.index(text)))
 
     # --- input, as a user gives it ----------------------------------------
 
@@ -256,18 +246,21 @@ class Browser:
     # --- the boxes --------------------------------------------------------
 
     def open_dialogs(self):
-        """The boxes that are up, bottom first: role, caption, text, buttons."""
+        """The boxes that are up, bottom first: their kind, role, caption,
+        text, whether they show the error sign, and their buttons' captions."""
         return self.js("""
-            const named = (d, attr) => {
-                const ids = (d.getAttribute(attr) || '').split(/\\s+/).filter(Boolean);
-                return ids.map(id => document.getElementById(id).textContent).join(' ').trim();
+            const text = (d, selector) => {
+                const e = d.querySelector(selector);
+                return e ? e.textContent : null;
             };
             return [...document.querySelectorAll('dialog[open]')].map(d => ({
-                id: d.id,
-                role: d.getAttribute('role') || 'dialog',
-                caption: named(d, 'aria-labelledby'),
-                text: named(d, 'aria-describedby'),
-                buttons: [...d.querySelectorAll('button')].map(b => b.textContent.trim()),
+                kind: d.id === 'Greeting' ? 'greeting' : d.classList.contains('failure-box') ? 'failure' : d.id,
+                role: d.getAttribute('role'),
+                caption: text(d, '.caption'),
+                text: text(d, '.text'),
+                sign: d.querySelector('.error-sign') !== null,
+                buttons: [...d.querySelectorAll('button')].filter(b => b.textContent.trim())
+                                                         .map(b => b.textContent.trim()),
             }));
         """)
 
