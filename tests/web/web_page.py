@@ -251,15 +251,18 @@ class Browser:
         return self.js("""
             const text = (d, selector) => {
                 const e = d.querySelector(selector);
-                return e ? e.textContent : null;
+                if (!e) return null;
+                return [...e.childNodes].filter(n => n.nodeName !== 'BUTTON')
+                                        .map(n => n.textContent).join('').trim();
             };
             return [...document.querySelectorAll('dialog[open]')].map(d => ({
                 kind: d.id === 'Greeting' ? 'greeting' : d.classList.contains('failure-box') ? 'failure' : d.id,
                 role: d.getAttribute('role'),
+                modal: d.matches(':modal'),
                 caption: text(d, '.caption'),
                 text: text(d, '.text'),
                 sign: d.querySelector('.error-sign') !== null,
-                buttons: [...d.querySelectorAll('button')].filter(b => b.textContent.trim())
+                buttons: [...d.querySelectorAll('button')].filter(b => !b.closest('.caption'))
                                                          .map(b => b.textContent.trim()),
             }));
         """)
@@ -269,7 +272,10 @@ class Browser:
         return self.open_dialogs()
 
     def dialog_button(self, text="OK"):
+        """A button of the top box: "OK", or "close" for its close box."""
         dialogs = self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]")
+        if text == "close":
+            return dialogs[-1].find_element(By.CSS_SELECTOR, ".caption button")
         for button in dialogs[-1].find_elements(By.TAG_NAME, "button"):
             if button.text.strip() == text:
                 return button
