@@ -306,3 +306,44 @@ def mark_of(language):
 def local(text, mark):
     """A number text written with "." as it reads where the mark is mark."""
     return text.replace(".", mark)
+
+
+class Recorder:
+    """What the page shows over time, read in the page itself: the user's
+    input events as the browser stamped them (keydown, click), and every
+    change of the named fields' texts and of the number of boxes up, with the
+    time it was first seen. Times are the page's performance.now(), in ms; a
+    change is seen at most a few milliseconds after it is made, never
+    before."""
+
+    def __init__(self, browser, names):
+        self.browser = browser
+        browser.js("""
+            const names = arguments[0];
+            const log = [];
+            window.bwRecorder = log;
+            const read = () => Object.fromEntries(names.map(n => [n, document.getElementById(n).value])
+                .concat([['boxes', String(document.querySelectorAll('dialog[open]').length)]]));
+            let last = read();
+            for (const type of ['keydown', 'click']) {
+                document.addEventListener(type, e => log.push(
+                    {t: e.timeStamp, what: type, target: e.target.id || '', key: e.key || ''}), true);
+            }
+            (function poll() {
+                const now = read();
+                for (const n in now) {
+                    if (now[n] !== last[n]) log.push({t: performance.now(), what: n, value: now[n]});
+                }
+                last = now;
+                setTimeout(poll, 1);
+            })();
+        """, list(names))
+
+    def log(self):
+        return self.browser.js("return window.bwRecorder")
+
+    def changes(self, what):
+        return [entry for entry in self.log() if entry["what"] == what]
+
+    def inputs(self, what):
+        return [entry for entry in self.log() if entry["what"] == what]
