@@ -39,8 +39,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 # A guard against a hang only: twenty times what the slowest wait of the
-# suites takes on a quiet machine (a start of the page, half a second).
-HANG_GUARD_S = 20
+# suites takes on a quiet machine (a first visit of the page, its module
+# compiled and its service worker installed: up to three seconds).
+HANG_GUARD_S = 60
 
 APPLICATION_TITLE = "Вес обрешетки"
 
