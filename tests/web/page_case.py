@@ -20,7 +20,7 @@ class PageCase(unittest.TestCase):
         try:
             cls.browser = web_page.Browser(cls.LANGUAGE, *cls.WINDOW_SIZE)
         except Exception:
-            cls.server.stop()
+            cls.server.close()
             raise
         cls.mark = web_page.mark_of(cls.LANGUAGE)
 
@@ -29,7 +29,7 @@ class PageCase(unittest.TestCase):
         try:
             cls.browser.quit()
         finally:
-            cls.server.stop()
+            cls.server.close()
 
     def setUp(self):
         self.page = self.browser

@@ -28,6 +28,7 @@ import functools
 import http.server
 import os
 import shutil
+import socket
 import tempfile
 import threading
 
@@ -84,24 +85,36 @@ class PageServer:
         handler = functools.partial(_QuietHandler, directory=folder or page_folder())
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
+        self._hold = None
         self.port = self._server.server_address[1]
         self.url = "http://127.0.0.1:%d/" % self.port
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
 
     def stop(self):
-        """Cuts the network: the port refuses every connection from now on."""
+        """Cuts the network: the port refuses every connection from now on.
+        It stays bound, listening to nothing, so that no other server (of a
+        suite beside this one) can be given it and answer in its place."""
         if self._server is not None:
             self._server.shutdown()
             self._server.server_close()
             self._thread.join()
             self._server = None
+            self._hold = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            self._hold.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            self._hold.bind(("127.0.0.1", self.port))
+
+    def close(self):
+        self.stop()
+        if self._hold is not None:
+            self._hold.close()
+            self._hold = None
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exc):
-        self.stop()
+        self.close()
 
 
 def _which(name, fallback):
