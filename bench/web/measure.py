@@ -57,7 +57,11 @@ def start_time(browser, url):
     browser.cdp("Network.clearBrowserCache")
     browser.open(url)
     browser.wait_for(lambda: browser.js("return window.bwReadyAt !== undefined"), "the ready time")
-    return browser.js("return window.bwReadyAt")
+    return browser.js("""
+        const nav = performance.getEntriesByType('navigation')[0];
+        const wasm = performance.getEntriesByType('resource').find(r => r.name.endsWith('.wasm'));
+        return {ready: window.bwReadyAt, parsed: nav.domContentLoadedEventEnd,
+                wasm: wasm ? wasm.responseEnd : null};""")
 
 
 def main():
@@ -92,12 +96,17 @@ def main():
                 browser.quit()
     finally:
         shutil.rmtree(plain, ignore_errors=True)
-    page, base = statistics.median(times["page"]), statistics.median(times["plain"])
-    print("Time to the first usable window, headless Chromium, first visit, median of %d (%d cores):" %
-          (runs, os.cpu_count()))
-    print("  the page   %7.1f ms  (min %.1f, max %.1f)" % (page, min(times["page"]), max(times["page"])))
-    print("  plain page %7.1f ms  (min %.1f, max %.1f)" % (base, min(times["plain"]), max(times["plain"])))
+    ready = {k: [t["ready"] for t in v] for k, v in times.items()}
+    page, base = statistics.median(ready["page"]), statistics.median(ready["plain"])
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    print("Time to the first usable window, headless Chromium, first visit, median of %d "
+          "(%d cores, load average %.1f):" % (runs, cores, os.getloadavg()[0]))
+    print("  the page   %7.1f ms  (min %.1f, max %.1f)" % (page, min(ready["page"]), max(ready["page"])))
+    print("  plain page %7.1f ms  (min %.1f, max %.1f)" % (base, min(ready["plain"]), max(ready["plain"])))
     print("  ratio      %7.2f" % (page / base))
+    print("Where the page's time goes (medians): parsed (DOMContentLoaded) %.1f ms, module file received "
+          "%.1f ms, ready %.1f ms" % (statistics.median(t["parsed"] for t in times["page"]),
+                                       statistics.median(t["wasm"] or 0 for t in times["page"]), page))
 
 
 if __name__ == "__main__":
