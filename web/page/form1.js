@@ -310,14 +310,19 @@
   // On a screen narrower than the window, the window is scaled to its width.
   function fitToWidth() {
     const frame = document.getElementById("Window");
-    const width = module.windowSize().width;
-    const room = document.documentElement.clientWidth;
-    const fits = room >= width + 32;
-    frame.classList.toggle("fitted", !fits);
-    const scale = fits ? 1 : Math.min(1, room / width);
-    frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    document.body.style.height = scale < 1 ? Math.ceil(module.windowSize().height * scale) + "px" : "";
-    document.body.dataset.scale = String(scale);
+    const size = module.windowSize();
+    // Again while the room changes: a scroll bar of the page that comes or
+    // goes with the scaling changes the width there is.
+    for (let pass = 0; pass < 3; ++pass) {
+      const room = document.documentElement.clientWidth;
+      const fits = room >= size.width + 32;
+      const scale = fits ? 1 : Math.min(1, room / size.width);
+      frame.classList.toggle("fitted", !fits);
+      frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+      document.body.style.height = scale < 1 ? Math.ceil(size.height * scale) + "px" : "";
+      document.body.dataset.scale = String(scale);
+      if (document.documentElement.clientWidth === room) break;
+    }
   }
 
   function start(loaded) {
