@@ -241,6 +241,8 @@
       });
       field.addEventListener("input", function () { module.comboInput(name); });
       field.addEventListener("blur", function () { module.comboBlur(name); });
+      // A press in the field closes the open list, as a press anywhere else does.
+      field.addEventListener("mousedown", function () { module.comboBlur(name); });
       field.addEventListener("wheel", function (event) {
         if (document.activeElement === field && event.deltaY !== 0 && module.comboWheel(name, event.deltaY < 0))
           event.preventDefault();
