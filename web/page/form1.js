@@ -77,6 +77,13 @@
       closed();
     }
     close.addEventListener("click", finish);
+    // Enter presses the box's one button wherever the focus is in the box.
+    dialog.addEventListener("keydown", function (event) {
+      if (event.key === "Enter" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        finish();
+      }
+    });
     // Escape closes the box as its close box would.
     dialog.addEventListener("cancel", function (event) {
       event.preventDefault();
