@@ -25,7 +25,7 @@
 //                        nothing was deleted)
 //   any other edit by the user (Delete, cut, paste, undo, a drop, a
 //   composed character) -> ItemIndex -1, Change
-//   the focus leaves the field -> the list closes
+//   the focus leaves the field, or a press in it -> the list closes
 //   SetText(another text) -> Text shown, ItemIndex kept, no Change
 //   SetText(the text shown) -> nothing at all
 // Enter in the field presses nothing. Change is raised plainly; the window

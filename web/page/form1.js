@@ -77,6 +77,13 @@
       closed();
     }
     close.addEventListener("click", finish);
+    // Enter presses the box's one button wherever the focus is in the box.
+    dialog.addEventListener("keydown", function (event) {
+      if (event.key === "Enter" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        finish();
+      }
+    });
     // Escape closes the box as its close box would.
     dialog.addEventListener("cancel", function (event) {
       event.preventDefault();
@@ -241,6 +248,8 @@
       });
       field.addEventListener("input", function () { module.comboInput(name); });
       field.addEventListener("blur", function () { module.comboBlur(name); });
+      // A press in the field closes the open list, as a press anywhere else does.
+      field.addEventListener("mousedown", function () { module.comboBlur(name); });
       field.addEventListener("wheel", function (event) {
         if (document.activeElement === field && event.deltaY !== 0 && module.comboWheel(name, event.deltaY < 0))
           event.preventDefault();
@@ -310,14 +319,19 @@
   // On a screen narrower than the window, the window is scaled to its width.
   function fitToWidth() {
     const frame = document.getElementById("Window");
-    const width = module.windowSize().width;
-    const room = document.documentElement.clientWidth;
-    const fits = room >= width + 32;
-    frame.classList.toggle("fitted", !fits);
-    const scale = fits ? 1 : Math.min(1, room / width);
-    frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    document.body.style.height = scale < 1 ? Math.ceil(module.windowSize().height * scale) + "px" : "";
-    document.body.dataset.scale = String(scale);
+    const size = module.windowSize();
+    // Again while the room changes: a scroll bar of the page that comes or
+    // goes with the scaling changes the width there is.
+    for (let pass = 0; pass < 3; ++pass) {
+      const room = document.documentElement.clientWidth;
+      const fits = room >= size.width + 32;
+      const scale = fits ? 1 : Math.min(1, room / size.width);
+      frame.classList.toggle("fitted", !fits);
+      frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+      document.body.style.height = scale < 1 ? Math.ceil(size.height * scale) + "px" : "";
+      document.body.dataset.scale = String(scale);
+      if (document.documentElement.clientWidth === room) break;
+    }
   }
 
   function start(loaded) {
