@@ -71,6 +71,10 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def handle(self):
+        if not self.server.cut_off:
+            super().handle()
+
     def end_headers(self):
         # Every visit asks the server again; what works without it is only
         # what the page's service worker has kept.
@@ -78,13 +82,49 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    """Keeps the connections it has taken, so that cutting the network can
+    end them too: the browser opens connections ahead of its requests, and
+    one taken before the cut would otherwise still be answered after it."""
+
+    daemon_threads = True
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.cut_off = False
+        self._connections = set()
+        self._lock = threading.Lock()
+
+    def process_request(self, request, client_address):
+        with self._lock:
+            if self.cut_off:
+                self.shutdown_request(request)
+                return
+            self._connections.add(request)
+        super().process_request(request, client_address)
+
+    def shutdown_request(self, request):
+        with self._lock:
+            self._connections.discard(request)
+        super().shutdown_request(request)
+
+    def cut(self):
+        with self._lock:
+            self.cut_off = True
+            connections = list(self._connections)
+        for connection in connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
 class PageServer:
     """A static http server of one folder, as any host would serve it."""
 
     def __init__(self, folder=None):
         handler = functools.partial(_QuietHandler, directory=folder or page_folder())
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self._server.daemon_threads = True
+        self._server = _Server(("127.0.0.1", 0), handler)
         self._hold = None
         self.port = self._server.server_address[1]
         self.url = "http://127.0.0.1:%d/" % self.port
@@ -96,6 +136,7 @@ class PageServer:
         It stays bound, listening to nothing, so that no other server (of a
         suite beside this one) can be given it and answer in its place."""
         if self._server is not None:
+            self._server.cut()
             self._server.shutdown()
             self._server.server_close()
             self._thread.join()
