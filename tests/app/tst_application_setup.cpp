@@ -142,7 +142,7 @@ void TestApplicationSetup::localeChangeReadsDecimalMark() {
     QFETCH(char, mark);
     const QByteArray saved = qgetenv("LC_ALL");
     if (!test::LocaleInstalled(locale.constData()))
-        QFAIL(test::MissingLocale(locale.constData()).constData());
+        QFAIL(test::MissingLocale(locale.constData()).c_str());
     qputenv("LC_ALL", locale);
 
     test::WindowFixture fixture(mark == ',' ? '.' : ',');

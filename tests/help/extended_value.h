@@ -1,20 +1,20 @@
 #pragma once
-// Helpers of the calculation suites: extended values as Qt Test data,
-// compared bit for bit (so 0 and -0 differ), and values written out bit for
-// bit; the decimal mark of a scope is decimal_mark_scope.h's. The suites are
-// built once for each path of the number type; calc::Extended is the one
-// under test.
+// Helpers of the calculation suites, with no toolkit: extended values as rows
+// of a table, compared bit for bit (so 0 and -0 differ), and values written
+// out bit for bit; the decimal mark of a scope is decimal_mark_scope.h's. The
+// suites are built once for each path of the number type; calc::Extended is
+// the one under test.
 
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "decimal_mark_scope.h"
 
-#include <QMetaType>
-#include <QString>
-
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <ostream>
+#include <string>
 #include <type_traits>
 
 // The largest finite extended number, (2^64 − 1) · 2^16320.
@@ -50,7 +50,6 @@ struct ExtendedValue {
     ExtendedValue(long double literal) : value(FromLongDouble(literal)) {} // NOLINT
     calc::Extended value{};
 };
-Q_DECLARE_METATYPE(ExtendedValue)
 
 inline bool SameExtended(calc::Extended a, calc::Extended b) {
     return a == b && calc::SignBit(a) == calc::SignBit(b);
@@ -58,19 +57,19 @@ inline bool SameExtended(calc::Extended a, calc::Extended b) {
 
 // The bits of a value, written as a C hex float: two values give the same
 // text exactly when their bits agree (the sign of zero included), and a failed
-// comparison shows both. QCOMPARE on floating-point values is fuzzy; values
-// that must be exact to the last bit are compared as these texts.
+// comparison shows both. Values that must be exact to the last bit are
+// compared as these texts, never as floating-point numbers.
 //
 //   5.028571428571429 -> "0x1.41d41d41d41d5p+2"; -0.0 -> "-0x0p+0"
 //   an extended 1     -> "0x8000000000000000p-63"
-inline QString Bits(double v) {
+inline std::string Bits(double v) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%a", v);
-    return QString::fromLatin1(buffer);
+    return buffer;
 }
 
-inline QString Bits(calc::Extended v) {
-    const QString sign = calc::SignBit(v) ? "-" : "";
+inline std::string Bits(calc::Extended v) {
+    const std::string sign = calc::SignBit(v) ? "-" : "";
     if (calc::IsInfinite(v))
         return sign + "inf";
     if (!(v == v))
@@ -78,11 +77,18 @@ inline QString Bits(calc::Extended v) {
     if (v == calc::Extended(0.0))
         return sign + "0x0p+0";
     const calc::ExtendedParts parts = calc::Decompose(calc::Abs(v));
-    return sign + "0x" + QString::number(parts.significand, 16) + "p" +
-           QString::number(parts.exponent);
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "0x%llxp%ld", static_cast<unsigned long long>(parts.significand),
+                  static_cast<long>(parts.exponent));
+    return sign + buffer;
 }
 
-inline QString Describe(calc::Extended v) {
-    return QString::number(static_cast<double>(v), 'g', 17) + " (" + Bits(v) + ")";
+//   1 -> "1 (0x8000000000000000p-63)"
+inline std::string Describe(calc::Extended v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(v));
+    return std::string(buffer) + " (" + Bits(v) + ")";
 }
 
+// A failed check of a row prints the value it holds.
+inline std::ostream& operator<<(std::ostream& out, const ExtendedValue& x) { return out << Describe(x.value); }
