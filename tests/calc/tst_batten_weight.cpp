@@ -221,19 +221,19 @@ struct GExactRow : test::Named {
 
 std::vector<GExactRow> GExactRows() {
     std::vector<GExactRow> rows;
-    const long double fromStart[] = {
-        0xa.5a1a8043d7b8022p-1L, 0xa.a3677d46cefab91p-1L, 0xb.099b688c266d8a0p-1L,
-        0xb.8c1ebe5fc73e1bdp-1L, 0xc.35c35c35c35c6b3p-1L, 0xd.0e095b92619652dp-1L,
-        0xe.24eefb4af40d402p-1L, 0xf.8d5665203fb3731p-1L, 0x8.b5f714840391965p+0L};
+    const ExtendedValue fromStart[] = {
+        EXTENDED(0xa.5a1a8043d7b8022p-1L), EXTENDED(0xa.a3677d46cefab91p-1L), EXTENDED(0xb.099b688c266d8a0p-1L),
+        EXTENDED(0xb.8c1ebe5fc73e1bdp-1L), EXTENDED(0xc.35c35c35c35c6b3p-1L), EXTENDED(0xd.0e095b92619652dp-1L),
+        EXTENDED(0xe.24eefb4af40d402p-1L), EXTENDED(0xf.8d5665203fb3731p-1L), EXTENDED(0x8.b5f714840391965p+0L)};
     for (int p = 0; p < 9; ++p)
         rows.push_back({{"5.0" + AtDegrees(p)}, "5.0", p, fromStart[p]});
-    rows.push_back({{"1E8 at 30 degrees"}, "1E8", 3, 0xd.c3f842379337050p+23L});
-    rows.push_back({{"0 at 30 degrees"}, "0", 3, 0.0L});
-    rows.push_back({{"subnormal 1e-4940 at 30 degrees"}, "1e-4940", 3, 0xe.c0569fbe0000000p-16414L});
+    rows.push_back({{"1E8 at 30 degrees"}, "1E8", 3, EXTENDED(0xd.c3f842379337050p+23L)});
+    rows.push_back({{"0 at 30 degrees"}, "0", 3, EXTENDED(0.0L)});
+    rows.push_back({{"subnormal 1e-4940 at 30 degrees"}, "1e-4940", 3, EXTENDED(0xe.c0569fbe0000000p-16414L)});
     // The largest g1 whose g at 55 degrees stays finite: one unit below the
     // largest extended number.
     rows.push_back({{"6.829058783350509792e4931 at 55 degrees"}, "6.829058783350509792e4931", 8,
-                    0xf.ffffffffffffffep+16380L});
+                    EXTENDED(0xf.ffffffffffffffep+16380L)});
     return rows;
 }
 
@@ -417,8 +417,8 @@ TEST_P(LoadFactorTableTest, TextAndValue) {
     EXPECT_EQ(FormatFactor(LoadFactorTable(row.position).value()), row.text);
     EXPECT_FALSE(LoadFactorTable(-1).has_value());
     EXPECT_FALSE(LoadFactorTable(4).has_value());
-    const long double exact[] = {1.1L, 1.2L, 1.3L, 1.0L};
-    EXPECT_TRUE(SameExtended(LoadFactorTable(row.position).value(), FromLongDouble(exact[row.position])));
+    const ExtendedValue exact[] = {EXTENDED(1.1L), EXTENDED(1.2L), EXTENDED(1.3L), EXTENDED(1.0L)};
+    EXPECT_TRUE(SameExtended(LoadFactorTable(row.position).value(), exact[row.position].value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LoadFactorTableTest, testing::ValuesIn(LoadFactorRows()), test::RowName);

@@ -44,10 +44,10 @@ std::vector<AcceptRow> AcceptRows() {
     {{"minus 32"}, "-32", -32},
     {{"mark alone"}, ".", 0},
     {{"plus mark"}, "+.", 0},
-    {{"minus zero"}, "-0", -0.0L},
-    {{"minus mark"}, "-.", -0.0L},
+    {{"minus zero"}, "-0", EXTENDED(-0.0L)},
+    {{"minus mark"}, "-.", EXTENDED(-0.0L)},
     {{"trailing mark 5."}, "5.", 5},
-    {{"leading mark .5"}, ".5", 0.5L},
+    {{"leading mark .5"}, ".5", EXTENDED(0.5L)},
     {{"1e3"}, "1e3", 1000},
     {{"1E3"}, "1E3", 1000},
     {{"1e+3"}, "1e+3", 1000},
@@ -56,17 +56,17 @@ std::vector<AcceptRow> AcceptRows() {
     {{"empty exponent 1e-"}, "1e-", 1},
     {{"empty exponent 1e+"}, "1e+", 1},
     {{"mark and exponent .e5"}, ".e5", 0},
-    {{"four-digit exponent 1e0500"}, "1e0500", 1e500L},
-    {{"beyond double 1e500"}, "1e500", 1e500L},
+    {{"four-digit exponent 1e0500"}, "1e0500", EXTENDED(1e500L)},
+    {{"beyond double 1e500"}, "1e500", EXTENDED(1e500L)},
     {{"zero with huge exponent 0e4999"}, "0e4999", 0},
     {{"below extended 1e-4999"}, "1e-4999", 0},
     {{"below extended 1e-4960"}, "1e-4960", 0},
-    {{"extended subnormal 1e-4940"}, "1e-4940", 1e-4940L},
-    {{"below double 1e-999"}, "1e-999", 1e-999L},
-    {{"one tenth"}, "0.1", 0.1L},
-    {{"load factor 1.1"}, "1.1", 1.1L},
+    {{"extended subnormal 1e-4940"}, "1e-4940", EXTENDED(1e-4940L)},
+    {{"below double 1e-999"}, "1e-999", EXTENDED(1e-999L)},
+    {{"one tenth"}, "0.1", EXTENDED(0.1L)},
+    {{"load factor 1.1"}, "1.1", EXTENDED(1.1L)},
     {{"long exponent zeros"}, "1e000000003", 1000},
-    {{"twenty-five digits"}, "1.000000000000000000000001", 1.0L},
+    {{"twenty-five digits"}, "1.000000000000000000000001", EXTENDED(1.0L)},
     {{"largest extended"}, "1.18973149535723176502e4932", kLargestExtended},
     // Half a unit above the largest is (2^65 − 1) · 2^16319 = 1.18973149535723176505351158…e4932.
     {{"just below half a unit above the largest"}, "1.189731495357231765053511e4932",
@@ -75,60 +75,60 @@ std::vector<AcceptRow> AcceptRows() {
     // first one ends in c, the next one in d); ...003 · 100 halfway between
     // ...025 and ...026.
     {{"product tie rounds down to even 1000000000000000001e2"}, "1000000000000000001e2",
-                0xa.d78ebc5ac62000cp+63L},
+                EXTENDED(0xa.d78ebc5ac62000cp+63L)},
     {{"product tie rounds up to even 1000000000000000003e2"}, "1000000000000000003e2",
-                0xa.d78ebc5ac620026p+63L},
+                EXTENDED(0xa.d78ebc5ac620026p+63L)},
     // The quotients by 10^7 lie 0.0000064 of a unit above and below a half.
     {{"quotient just above a half 100000000000.0045713"}, "100000000000.0045713",
-                0xb.a43b74000095caep+33L},
+                EXTENDED(0xb.a43b74000095caep+33L)},
     {{"quotient just below a half 100000000000.0032412"}, "100000000000.0032412",
-                0xb.a43b7400006a352p+33L},
+                EXTENDED(0xb.a43b7400006a352p+33L)},
     // S · 2^70 + 2^69, with S = 0xc90fdaa22168c234 (even), lies halfway between
     // S · 2^70 and (S + 1) · 2^70: the tie goes to the even S, and a single
     // bit more, however far below, puts it above the half (2^33, 2^32 and
     // 2^31 lie on either side of a 32-bit boundary). At 2^68 and 2^69 the same.
     {{"whole number tie to even 17104457345039467965437717535948672073728"},
-                "17104457345039467965437717535948672073728", 0xc90fdaa22168c234p+70L},
+                "17104457345039467965437717535948672073728", EXTENDED(0xc90fdaa22168c234p+70L)},
     {{"whole number tie and 2^33 17104457345039467965437717535957262008320"},
-                "17104457345039467965437717535957262008320", 0xc90fdaa22168c235p+70L},
+                "17104457345039467965437717535957262008320", EXTENDED(0xc90fdaa22168c235p+70L)},
     {{"whole number tie and 2^32 17104457345039467965437717535952967041024"},
-                "17104457345039467965437717535952967041024", 0xc90fdaa22168c235p+70L},
+                "17104457345039467965437717535952967041024", EXTENDED(0xc90fdaa22168c235p+70L)},
     {{"whole number tie and 2^31 17104457345039467965437717535950819557376"},
-                "17104457345039467965437717535950819557376", 0xc90fdaa22168c235p+70L},
+                "17104457345039467965437717535950819557376", EXTENDED(0xc90fdaa22168c235p+70L)},
     {{"whole number tie and 1 17104457345039467965437717535948672073729"},
-                "17104457345039467965437717535948672073729", 0xc90fdaa22168c235p+70L},
+                "17104457345039467965437717535948672073729", EXTENDED(0xc90fdaa22168c235p+70L)},
     {{"whole number tie to even 4276114336259866991359429383987168018432"},
-                "4276114336259866991359429383987168018432", 0xc90fdaa22168c234p+68L},
+                "4276114336259866991359429383987168018432", EXTENDED(0xc90fdaa22168c234p+68L)},
     {{"whole number tie and 2^31 4276114336259866991359429383989315502080"},
-                "4276114336259866991359429383989315502080", 0xc90fdaa22168c235p+68L},
+                "4276114336259866991359429383989315502080", EXTENDED(0xc90fdaa22168c235p+68L)},
     {{"whole number tie and 2^32 8552228672519733982718858767978631004160"},
-                "8552228672519733982718858767978631004160", 0xc90fdaa22168c235p+69L},
+                "8552228672519733982718858767978631004160", EXTENDED(0xc90fdaa22168c235p+69L)},
     // (2S + 1) · 2^-66 written out exactly is the tie between S · 2^-65 and
     // (S + 1) · 2^-65 and goes to the even S, and the next one, (2S + 3) ·
     // 2^-66, to the even S + 2; 10^-90 more puts a tie above the half, and
     // 10^-90 less below it: (2S + 3) · 2^-66 − 10^-90 is S + 1.
     {{"fraction tie to even 0.392699081698724154800548592769704470128999673761427402496337890625"},
                 "0.392699081698724154800548592769704470128999673761427402496337890625",
-                0xc90fdaa22168c234p-65L},
+                EXTENDED(0xc90fdaa22168c234p-65L)},
     {{"fraction tie to even 0.392699081698724154827653647081842080979185993783175945281982421875"},
                 "0.392699081698724154827653647081842080979185993783175945281982421875",
-                0xc90fdaa22168c236p-65L},
+                EXTENDED(0xc90fdaa22168c236p-65L)},
     {{"fraction 10^-90 above a tie"},
                 "0.392699081698724154800548592769704470128999673761427402496337890625"
                 "000000000000000000000001",
-                0xc90fdaa22168c235p-65L},
+                EXTENDED(0xc90fdaa22168c235p-65L)},
     {{"fraction 10^-90 below a tie"},
                 "0.392699081698724154827653647081842080979185993783175945281982421874"
                 "999999999999999999999999",
-                0xc90fdaa22168c235p-65L},
+                EXTENDED(0xc90fdaa22168c235p-65L)},
     // Less than 10^-4964 above (2t + 1) · 2^-16446, the tie between the
     // subnormals t · 2^-16445 and (t + 1) · 2^-16445 (t = 0x123456789abcdee);
     // less than 10^-918 above (2S + 1) · 2^-3001 (about 1.2e-884).
     {{"subnormal just above a tie 2988536127210749726074467636711e-4964"},
-                "2988536127210749726074467636711e-4964", 0x123456789abcdefp-16445L},
+                "2988536127210749726074467636711e-4964", EXTENDED(0x123456789abcdefp-16445L)},
     {{"far exponent just above a tie 11776672881893257681312965779749578e-918"},
-                "11776672881893257681312965779749578e-918", 0xc90fdaa22168c235p-3000L},
-    {{"fraction digits shift the exponent"}, "12.5e-1", 1.25L},
+                "11776672881893257681312965779749578e-918", EXTENDED(0xc90fdaa22168c235p-3000L)},
+    {{"fraction digits shift the exponent"}, "12.5e-1", EXTENDED(1.25L)},
     {{"digits as a whole number just in range"},
                 "1" + std::string(4931, '0') + "e-4931", 1},
     {{"many leading fraction zeros"},
@@ -208,12 +208,12 @@ struct CommaRow : test::Tagged {
 };
 
 const CommaRow kCommaRows[] = {
-    {{"comma 1,1"}, "1,1", true, ExtendedValue{1.1L}},
+    {{"comma 1,1"}, "1,1", true, EXTENDED(1.1L)},
     {{"point 1.1"}, "1.1", false, ExtendedValue{}},
     {{"no separator 1"}, "1", true, ExtendedValue{1}},
     {{"comma alone"}, ",", true, ExtendedValue{0}},
     {{"point with spaces"}, " 1.1 ", false, ExtendedValue{}},
-    {{"comma 5,8"}, "5,8", true, ExtendedValue{5.8L}},
+    {{"comma 5,8"}, "5,8", true, EXTENDED(5.8L)},
     {{"scientific 1,2345679E8"}, "1,2345679E8", true, ExtendedValue{123456790}},
 };
 
@@ -250,12 +250,12 @@ struct ResultRow : test::Tagged {
 };
 
 const ResultRow kResultRows[] = {
-    {{"zero"}, ExtendedValue{0.0L}, "0.0"},
-    {{"negative zero"}, ExtendedValue{-0.0L}, "0.0"},
+    {{"zero"}, EXTENDED(0.0L), "0.0"},
+    {{"negative zero"}, EXTENDED(-0.0L), "0.0"},
     {{"0.04"}, ExtendedValue{0.04}, "0.0"},
     {{"-0.04"}, ExtendedValue{-0.04}, "0.0"},
     {{"1e-300"}, ExtendedValue{1e-300}, "0.0"},
-    {{"extended subnormal"}, ExtendedValue{1e-4940L}, "0.0"},
+    {{"extended subnormal"}, EXTENDED(1e-4940L), "0.0"},
     {{"0.05 double"}, ExtendedValue{0.05}, "0.1"},
     {{"0.15 double"}, ExtendedValue{0.15}, "0.1"},
     {{"0.25 tie"}, ExtendedValue{0.25}, "0.3"},
@@ -281,8 +281,8 @@ const ResultRow kResultRows[] = {
     {{"130548302.87"}, ExtendedValue{130548302.87}, "1.305483E8"},
     {{"1e20"}, ExtendedValue{1e20}, "1E20"},
     {{"1e308"}, ExtendedValue{1e308}, "1E308"},
-    {{"largest extended"}, ExtendedValue{kLargestExtended}, "1.1897315E4932"},
-    {{"g of 1E8 at 30 degrees"}, ExtendedValue{100000000.0L / 0.866}, "1.1547344E8"},
+    {{"largest extended"}, kLargestExtended, "1.1897315E4932"},
+    {{"g of 1E8 at 30 degrees"}, EXTENDED(0xd.c3f842379337050p+23L), "1.1547344E8"},
 };
 
 class FormatResultTest : public testing::TestWithParam<ResultRow> {};
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FormatResultTest, testing::ValuesIn(kResultRows),
 
 const ResultRow kResultCommaRows[] = {
     {{"worked example g1"}, ExtendedValue{5.028571428571429}, "5,0"},
-    {{"zero"}, ExtendedValue{0.0L}, "0,0"},
+    {{"zero"}, EXTENDED(0.0L), "0,0"},
     {{"-0.05"}, ExtendedValue{-0.05}, "-0,1"},
     {{"123456789"}, ExtendedValue{123456789}, "1,2345679E8"},
     {{"1e20"}, ExtendedValue{1e20}, "1E20"},
@@ -318,31 +318,31 @@ struct FactorRow : test::Tagged {
 };
 
 const FactorRow kFactorRows[] = {
-    {{"1.1"}, '.', ExtendedValue{1.1L}, "1.1"},
-    {{"1.2"}, '.', ExtendedValue{1.2L}, "1.2"},
-    {{"1.3"}, '.', ExtendedValue{1.3L}, "1.3"},
-    {{"1"}, '.', ExtendedValue{1.0L}, "1"},
-    {{"-1.1"}, '.', ExtendedValue{-1.1L}, "-1.1"},
-    {{"0.0001"}, '.', ExtendedValue{0.0001L}, "0.0001"},
-    {{"0.00001"}, '.', ExtendedValue{0.00001L}, "1E-5"},
-    {{"one third"}, '.', ExtendedValue{1.0L / 3}, "0.333333333333333"},
-    {{"123456789012345.67"}, '.', ExtendedValue{123456789012345.67L}, "123456789012346"},
-    {{"1e15"}, '.', ExtendedValue{1e15L}, "1E15"},
-    {{"999999999999999"}, '.', ExtendedValue{999999999999999.0L}, "999999999999999"},
-    {{"zero"}, '.', ExtendedValue{0.0L}, "0"},
-    {{"100"}, '.', ExtendedValue{100.0L}, "100"},
+    {{"1.1"}, '.', EXTENDED(1.1L), "1.1"},
+    {{"1.2"}, '.', EXTENDED(1.2L), "1.2"},
+    {{"1.3"}, '.', EXTENDED(1.3L), "1.3"},
+    {{"1"}, '.', EXTENDED(1.0L), "1"},
+    {{"-1.1"}, '.', EXTENDED(-1.1L), "-1.1"},
+    {{"0.0001"}, '.', EXTENDED(0.0001L), "0.0001"},
+    {{"0.00001"}, '.', EXTENDED(0.00001L), "1E-5"},
+    {{"one third"}, '.', EXTENDED(0xa.aaaaaaaaaaaaaabp-5L), "0.333333333333333"},
+    {{"123456789012345.67"}, '.', EXTENDED(123456789012345.67L), "123456789012346"},
+    {{"1e15"}, '.', EXTENDED(1e15L), "1E15"},
+    {{"999999999999999"}, '.', EXTENDED(999999999999999.0L), "999999999999999"},
+    {{"zero"}, '.', EXTENDED(0.0L), "0"},
+    {{"100"}, '.', EXTENDED(100.0L), "100"},
     {{"double 1.1"}, '.', ExtendedValue{1.1}, "1.1"},
-    {{"comma 1.1"}, ',', ExtendedValue{1.1L}, "1,1"},
-    {{"comma 1.3"}, ',', ExtendedValue{1.3L}, "1,3"},
-    {{"comma 1"}, ',', ExtendedValue{1.0L}, "1"},
-    {{"comma 0.00001"}, ',', ExtendedValue{0.00001L}, "1E-5"},
-    {{"comma 2.5e-7"}, ',', ExtendedValue{2.5e-7L}, "2,5E-7"},
+    {{"comma 1.1"}, ',', EXTENDED(1.1L), "1,1"},
+    {{"comma 1.3"}, ',', EXTENDED(1.3L), "1,3"},
+    {{"comma 1"}, ',', EXTENDED(1.0L), "1"},
+    {{"comma 0.00001"}, ',', EXTENDED(0.00001L), "1E-5"},
+    {{"comma 2.5e-7"}, ',', EXTENDED(2.5e-7L), "2,5E-7"},
     // 18 digits of the subnormal nearest to 1e-4940: 999999999996053252e-4958.
-    {{"extended subnormal"}, '.', ExtendedValue{1e-4940L}, "9.99999999996053E-4941"},
-    {{"largest extended"}, '.', ExtendedValue{kLargestExtended}, "1.18973149535723E4932"},
+    {{"extended subnormal"}, '.', EXTENDED(1e-4940L), "9.99999999996053E-4941"},
+    {{"largest extended"}, '.', kLargestExtended, "1.18973149535723E4932"},
     // A decimal tie at the 18th digit goes to the even ...500, which the cut
     // to 15 digits then rounds up.
-    {{"tie at the 18th digit 1000000000000004995"}, '.', ExtendedValue{1000000000000004995.0L}, "1.00000000000001E18"},
+    {{"tie at the 18th digit 1000000000000004995"}, '.', EXTENDED(1000000000000004995.0L), "1.00000000000001E18"},
 };
 
 class FormatFactorTest : public testing::TestWithParam<FactorRow> {};
@@ -364,20 +364,20 @@ struct DigitsRow : test::Tagged {
 };
 
 const DigitsRow kDigitsRows[] = {
-    {{"tie after an odd digit 1000000000000004995"}, ExtendedValue{1000000000000004995.0L}, "100000000000000500", 18},
-    {{"tie after an even digit 1000000000000004985"}, ExtendedValue{1000000000000004985.0L}, "100000000000000498", 18},
-    {{"above the half 1000000000000004986"}, ExtendedValue{1000000000000004986.0L}, "100000000000000499", 18},
-    {{"below the half 1000000000000004984"}, ExtendedValue{1000000000000004984.0L}, "100000000000000498", 18},
+    {{"tie after an odd digit 1000000000000004995"}, EXTENDED(1000000000000004995.0L), "100000000000000500", 18},
+    {{"tie after an even digit 1000000000000004985"}, EXTENDED(1000000000000004985.0L), "100000000000000498", 18},
+    {{"above the half 1000000000000004986"}, EXTENDED(1000000000000004986.0L), "100000000000000499", 18},
+    {{"below the half 1000000000000004984"}, EXTENDED(1000000000000004984.0L), "100000000000000498", 18},
     // 2101 · 2^-21 = 0.001001834869384765625 and 2103 · 2^-21 =
     // 0.001002788543701171875 end in a tie at the 18th digit.
-    {{"tie after an even digit 2101 * 2^-21"}, ExtendedValue{0x835p-21L}, "100183486938476562", -3},
-    {{"tie after an odd digit 2103 * 2^-21"}, ExtendedValue{0x837p-21L}, "100278854370117188", -3},
-    {{"carry into a new digit 9999999999999999999"}, ExtendedValue{9999999999999999999.0L}, "100000000000000000", 19},
-    {{"2^64 - 1 18446744073709551615"}, ExtendedValue{18446744073709551615.0L}, "184467440737095516", 19},
-    {{"2^100 1267650600228229401496703205376"}, ExtendedValue{0x1p100L}, "126765060022822940", 30},
-    {{"2^-100 7.8886090522101180541172856528278622967529296875e-31"}, ExtendedValue{0x1p-100L}, "788860905221011805", -31},
-    {{"largest extended 1.18973149535723176502e4932"}, ExtendedValue{kLargestExtended}, "118973149535723177", 4932},
-    {{"smallest subnormal 3.64519953188247460252e-4951"}, ExtendedValue{0x1p-16445L}, "364519953188247460", -4951},
+    {{"tie after an even digit 2101 * 2^-21"}, EXTENDED(0x835p-21L), "100183486938476562", -3},
+    {{"tie after an odd digit 2103 * 2^-21"}, EXTENDED(0x837p-21L), "100278854370117188", -3},
+    {{"carry into a new digit 9999999999999999999"}, EXTENDED(9999999999999999999.0L), "100000000000000000", 19},
+    {{"2^64 - 1 18446744073709551615"}, EXTENDED(18446744073709551615.0L), "184467440737095516", 19},
+    {{"2^100 1267650600228229401496703205376"}, EXTENDED(0x1p100L), "126765060022822940", 30},
+    {{"2^-100 7.8886090522101180541172856528278622967529296875e-31"}, EXTENDED(0x1p-100L), "788860905221011805", -31},
+    {{"largest extended 1.18973149535723176502e4932"}, kLargestExtended, "118973149535723177", 4932},
+    {{"smallest subnormal 3.64519953188247460252e-4951"}, EXTENDED(0x1p-16445L), "364519953188247460", -4951},
 };
 
 class EighteenDigitsTest : public testing::TestWithParam<DigitsRow> {};
@@ -421,7 +421,8 @@ TEST_P(ResultTextRoundTripTest, ReadsBackAsShown) {
     test::DecimalMarkScope scope(GetParam().mark);
     Inputs random(20261216);
     for (int i = 0; i < 200000; ++i) {
-        long double host;
+        long double host = 0;
+        std::optional<Extended> wide;
         switch (i % 4) {
         case 0: { // any finite double
             const std::uint64_t bits = random.Bits64();
@@ -439,12 +440,15 @@ TEST_P(ResultTextRoundTripTest, ReadsBackAsShown) {
             host = (static_cast<long double>(random.Between(0, 2000000)) + 0.5L) / 10 +
                    (random.Fraction() - 0.5) * 1e-9;
             break;
-        default: // anything in the extended range
-            host = std::ldexp(static_cast<long double>(random.Fraction()) + 0.5L, random.Between(-16400, 16383)) *
-                   (random.Between(0, 2) ? 1 : -1);
+        default: { // anything in the extended range: (f + 0.5) · 2^k, f of 53 bits in [0, 1)
+            const std::uint64_t f = random.Bits64() >> 11;
+            const long k = random.Between(-16400, 16383);
+            const bool negative = random.Between(0, 2) == 0;
+            wide = ExtendedFromParts<Extended>(negative, f + (std::uint64_t{1} << 52), k - 53);
             break;
         }
-        const Extended value = FromLongDouble(host);
+        }
+        const Extended value = wide ? *wide : FromLongDouble(host);
         const std::string text = FormatResult(value);
         Extended back(0.0);
         try {

@@ -4,21 +4,25 @@
 // out bit for bit; the decimal mark of a scope is decimal_mark_scope.h's. The
 // suites are built once for each path of the number type; calc::Extended is
 // the one under test.
+//
+//   ExtendedValue{0.04}       -> the double 0.04, exactly
+//   EXTENDED(1.1L)            -> 1.1 rounded once to the extended format,
+//                                whatever the width of long double
+//   -EXTENDED(0x1p-16445L)    -> the negative smallest subnormal
 
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "decimal_mark_scope.h"
+#include "extended_literal.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <type_traits>
-
-// The largest finite extended number, (2^64 − 1) · 2^16320.
-constexpr long double kLargestExtended = 0xf.fffffffffffffffp+16380L;
 
 // The extended number a long double of the compiler stands for (the rows
 // write their values as long double literals): itself on the hardware path;
@@ -48,12 +52,46 @@ inline calc::Extended FromLongDouble(long double x) {
 struct ExtendedValue {
     ExtendedValue() = default;
     ExtendedValue(long double literal) : value(FromLongDouble(literal)) {} // NOLINT
+    explicit ExtendedValue(const test::LiteralParts& parts)
+        : value(calc::ExtendedFromParts<calc::Extended>(parts.negative, parts.significand, parts.exponent)) {}
+    ExtendedValue operator-() const {
+        ExtendedValue negated;
+        negated.value = -value;
+        return negated;
+    }
     calc::Extended value{};
 };
 
 inline bool SameExtended(calc::Extended a, calc::Extended b) {
     return a == b && calc::SignBit(a) == calc::SignBit(b);
 }
+
+namespace test {
+
+// The literal as the compiler reads it, which must be the value its text gives.
+inline ExtendedValue CheckedLiteral(const char* text, long double literal) {
+    const ExtendedValue compiled(literal);
+    if (!SameExtended(compiled.value, ExtendedValue(ReadFloatingLiteral(text)).value)) {
+        std::fprintf(stderr, "the literal %s reads otherwise than the compiler reads it\n", text);
+        std::abort();
+    }
+    return compiled;
+}
+
+} // namespace test
+
+// A row's extended number, written as a long double literal. Where long
+// double is the x87 format the compiler reads the literal, and its text read
+// again must give the same bits; where long double is narrower or wider, the
+// text alone gives the value, rounded once.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define EXTENDED(literal) (::test::CheckedLiteral(#literal, literal))
+#else
+#define EXTENDED(literal) (ExtendedValue(::test::ReadFloatingLiteral(#literal)))
+#endif
+
+// The largest finite extended number, (2^64 − 1) · 2^16320.
+inline const ExtendedValue kLargestExtended = EXTENDED(0xf.fffffffffffffffp+16380L);
 
 // The bits of a value, written as a C hex float: two values give the same
 // text exactly when their bits agree (the sign of zero included), and a failed
