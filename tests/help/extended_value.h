@@ -32,14 +32,19 @@ inline calc::Extended FromLongDouble(long double x) {
     if constexpr (std::is_same_v<calc::Extended, long double>) {
         return x;
     } else {
-        if (x == 0)
-            return std::signbit(x) ? -calc::Extended(0.0) : calc::Extended(0.0);
+        // Where long double is a double, the C runtime's functions of long
+        // double may still take the x87 format (mingw-w64's built with it):
+        // the double ones serve then.
+        using Host = std::conditional_t<LDBL_MANT_DIG == DBL_MANT_DIG, double, long double>;
+        const Host h = static_cast<Host>(x);
+        if (h == 0)
+            return std::signbit(h) ? -calc::Extended(0.0) : calc::Extended(0.0);
         int exponent = 0;
-        const long double scaled = std::ldexp(std::frexp(std::fabs(x), &exponent), 64);
-        const long double top = std::floor(scaled);
+        const Host scaled = std::ldexp(std::frexp(std::fabs(h), &exponent), 64);
+        const Host top = std::floor(scaled);
         auto significand = static_cast<std::uint64_t>(top);
-        const long double rest = scaled - top; // exact in every format
-        if (rest > 0.5L || (rest == 0.5L && (significand & 1) != 0)) {
+        const Host rest = scaled - top; // exact in every format
+        if (rest > Host(0.5) || (rest == Host(0.5) && (significand & 1) != 0)) {
             if (++significand == 0) {
                 significand = std::uint64_t{1} << 63;
                 ++exponent;
