@@ -3,7 +3,7 @@
 # on Linux. It is the variant on POSIX threads (winpthreads), whose C++
 # library has std::mutex, which GoogleTest needs; the program itself starts
 # no thread. The programs are linked statically, so that they need no DLL of
-# the toolchain, and the tests run them under wine (cmake/wine_run.sh).
+# the toolchain, and the tests run them under wine (scripts/wine_run.sh).
 #
 #   cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DBW_FRONT_END=win32
 set(CMAKE_SYSTEM_NAME Windows)
@@ -22,4 +22,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh)
+get_filename_component(BW_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_run.sh ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BW_WINE_RUN})

@@ -17,7 +17,7 @@
 #                     window and resident memory once it is shown, beside
 #                     bench/win32/floor_window (the same window made the
 #                     plainest way), under a warm wine server on a private
-#                     display with openbox (cmake/wine_gui_run.sh --host);
+#                     display with openbox (scripts/wine_gui_run.sh --host);
 #                     BW_STARTUP_RUNS runs each (15 by default), taking turns
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +44,7 @@ if [ "${1:-}" = --windows ]; then
     echo "Start-up under wine ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
     # The server and its services up before the first run, and one run of
     # each not counted, so that every counted start finds them warm.
-    bash cmake/wine_gui_run.sh --host bash -c '
+    bash scripts/wine_gui_run.sh --host bash -c '
         set -e
         wineserver -p
         "$0" --with wine 1 300 "$1" "$2" > /dev/null

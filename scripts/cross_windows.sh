@@ -18,7 +18,7 @@
 #                        point and a decimal comma, and uninstalled
 #                        (scripts/windows_install_check.sh)
 # The console programs need no display; the window suites and the round trip
-# each start a private X server with openbox (cmake/wine_gui_run.sh).
+# each start a private X server with openbox (scripts/wine_gui_run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -31,13 +31,13 @@ bw_took() { echo "cross_windows.sh: $1 after $((SECONDS / 60)) min $((SECONDS % 
 # each test instead, they would hold the test's output open for the server's
 # three seconds of lingering, and every test would start them again.
 work=$(mktemp -d)
-cmake/wine_run.sh wineserver -p
-trap 'cmake/wine_run.sh wineserver -k || true; rm -rf "$work"' EXIT
+scripts/wine_run.sh wineserver -p
+trap 'scripts/wine_run.sh wineserver -k || true; rm -rf "$work"' EXIT
 # A new prefix takes some ten seconds to make.
-cmake/wine_run.sh wineboot --init > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+scripts/wine_run.sh wineboot --init > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 # The window suites' template prefix, made once before they start side by
 # side (they would otherwise queue on its lock).
-cmake/wine_gui_run.sh --template
+scripts/wine_gui_run.sh --template
 bw_took "the wine prefixes made"
 
 # Each build is the preset of its name (CMakePresets.json), in build-<preset>/.

@@ -12,7 +12,7 @@
 #                   the installed program from another process, under LC_ALL=C
 #                   (a decimal point) and again under LC_ALL=ru_RU.UTF-8 (a comma)
 # The arguments of a package build are in its packages/windows_packages.sh.
-# In a private prefix, display and server (cmake/wine_gui_run.sh --host):
+# In a private prefix, display and server (scripts/wine_gui_run.sh --host):
 #   setup.exe /S               -> the program, LICENSE.txt and uninstall.exe in
 #                                 %LOCALAPPDATA%\Programs\batten-weight, nothing else
 #                                 there; the Start-menu shortcut "Вес обрешетки.lnk"
@@ -54,7 +54,7 @@ if [ "${BW_INSTALL_CHECK_INSIDE:-}" != 1 ]; then
     export BW_INSTALL_CHECK_INSIDE=1
     options=()
     [ -z "$driver" ] || options=(--driver "$driver" --site "$site")
-    exec "$root/cmake/wine_gui_run.sh" --host "$0" "${options[@]}" "$setup" "$zip" "$3" "$4"
+    exec "$root/scripts/wine_gui_run.sh" --host "$0" "${options[@]}" "$setup" "$zip" "$3" "$4"
 fi
 unset BW_INSTALL_CHECK_INSIDE
 setup=$1 zip=$2 id=$3 publisher=$4

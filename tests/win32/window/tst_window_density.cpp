@@ -6,7 +6,7 @@
 // controls no longer fit.
 //
 // The density is the user's setting, which wine reads as a process starts,
-// so each density is a run of its own: cmake/wine_gui_run.sh writes it into
+// so each density is a run of its own: scripts/wine_gui_run.sh writes it into
 // the run's prefix (BW_WINE_LOGPIXELS), and the run takes the rows of its
 // density (--gtest_filter=At120/* or At192/*).
 

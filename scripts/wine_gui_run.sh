@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs a Win32 GUI program of the Windows cross build under wine, each run in
 # a world of its own, and ends with the program's exit code: the emulator of
-# the suites that open windows (cmake/wine_run.sh stays the one of the
+# the suites that open windows (scripts/wine_run.sh stays the one of the
 # console programs, which need no display).
 #
-#   cmake/wine_gui_run.sh build-windows/tests/win32/tst_window.exe [ARG...]
-#   cmake/wine_gui_run.sh --host COMMAND [ARG...]   # a host command instead,
+#   scripts/wine_gui_run.sh build-windows/tests/win32/tst_window.exe [ARG...]
+#   scripts/wine_gui_run.sh --host COMMAND [ARG...]   # a host command instead,
 #       with WINEPREFIX and DISPLAY set and no server started: it runs wine
 #       itself, as often as it needs (scripts/windows_install_check.sh)
-#   cmake/wine_gui_run.sh --template    # only makes the template prefix
-#   BW_WINE_LOGPIXELS=120 cmake/wine_gui_run.sh PROGRAM ...
+#   scripts/wine_gui_run.sh --template    # only makes the template prefix
+#   BW_WINE_LOGPIXELS=120 scripts/wine_gui_run.sh PROGRAM ...
 #       # the program starts on a display of 120 pixels per inch: the user's
 #       # LogPixels (HKCU\Control Panel\Desktop) is written into the private
 #       # prefix before it starts, as wine reads it at each process's start

@@ -2,10 +2,10 @@
 # Runs a program of the Windows cross build under wine, without a display and
 # without wine's own messages: the emulator of cmake/mingw-w64-x86_64.cmake.
 #
-#   cmake/wine_run.sh build-windows/tests/calc/calc_without_qt.exe
-#   cmake/wine_run.sh wineboot --init      # makes the wine prefix, starts its services
-#   cmake/wine_run.sh wineserver -p        # keeps the wine server up until ...
-#   cmake/wine_run.sh wineserver -k        # ... it is ended
+#   scripts/wine_run.sh build-windows/tests/calc/calc_without_qt.exe
+#   scripts/wine_run.sh wineboot --init      # makes the wine prefix, starts its services
+#   scripts/wine_run.sh wineserver -p        # keeps the wine server up until ...
+#   scripts/wine_run.sh wineserver -k        # ... it is ended
 #
 # The prefix is the test builds' own, never the user's: BW_WINEPREFIX, by
 # default build-wine/ beside the build folders of this source tree, shared by
