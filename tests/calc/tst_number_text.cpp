@@ -37,102 +37,102 @@ struct AcceptRow : test::Tagged {
 
 std::vector<AcceptRow> AcceptRows() {
     return {
-    {{"plain 32"}, "32", 32},
-    {{"spaces around 32"}, " 32 ", 32},
-    {{"plus 32"}, "+32", 32},
-    {{"leading zeros 0032"}, "0032", 32},
-    {{"minus 32"}, "-32", -32},
-    {{"mark alone"}, ".", 0},
-    {{"plus mark"}, "+.", 0},
-    {{"minus zero"}, "-0", EXTENDED(-0.0L)},
-    {{"minus mark"}, "-.", EXTENDED(-0.0L)},
-    {{"trailing mark 5."}, "5.", 5},
-    {{"leading mark .5"}, ".5", EXTENDED(0.5L)},
-    {{"1e3"}, "1e3", 1000},
-    {{"1E3"}, "1E3", 1000},
-    {{"1e+3"}, "1e+3", 1000},
-    {{"1000e0"}, "1000e0", 1000},
-    {{"empty exponent 1e"}, "1e", 1},
-    {{"empty exponent 1e-"}, "1e-", 1},
-    {{"empty exponent 1e+"}, "1e+", 1},
-    {{"mark and exponent .e5"}, ".e5", 0},
-    {{"four-digit exponent 1e0500"}, "1e0500", EXTENDED(1e500L)},
-    {{"beyond double 1e500"}, "1e500", EXTENDED(1e500L)},
-    {{"zero with huge exponent 0e4999"}, "0e4999", 0},
-    {{"below extended 1e-4999"}, "1e-4999", 0},
-    {{"below extended 1e-4960"}, "1e-4960", 0},
-    {{"extended subnormal 1e-4940"}, "1e-4940", EXTENDED(1e-4940L)},
-    {{"below double 1e-999"}, "1e-999", EXTENDED(1e-999L)},
-    {{"one tenth"}, "0.1", EXTENDED(0.1L)},
-    {{"load factor 1.1"}, "1.1", EXTENDED(1.1L)},
-    {{"long exponent zeros"}, "1e000000003", 1000},
-    {{"twenty-five digits"}, "1.000000000000000000000001", EXTENDED(1.0L)},
-    {{"largest extended"}, "1.18973149535723176502e4932", kLargestExtended},
-    // Half a unit above the largest is (2^65 − 1) · 2^16319 = 1.18973149535723176505351158…e4932.
-    {{"just below half a unit above the largest"}, "1.189731495357231765053511e4932",
-                kLargestExtended},
-    // 1000000000000000001 · 100 lies halfway between two neighbours (the
-    // first one ends in c, the next one in d); ...003 · 100 halfway between
-    // ...025 and ...026.
-    {{"product tie rounds down to even 1000000000000000001e2"}, "1000000000000000001e2",
-                EXTENDED(0xa.d78ebc5ac62000cp+63L)},
-    {{"product tie rounds up to even 1000000000000000003e2"}, "1000000000000000003e2",
-                EXTENDED(0xa.d78ebc5ac620026p+63L)},
-    // The quotients by 10^7 lie 0.0000064 of a unit above and below a half.
-    {{"quotient just above a half 100000000000.0045713"}, "100000000000.0045713",
-                EXTENDED(0xb.a43b74000095caep+33L)},
-    {{"quotient just below a half 100000000000.0032412"}, "100000000000.0032412",
-                EXTENDED(0xb.a43b7400006a352p+33L)},
-    // S · 2^70 + 2^69, with S = 0xc90fdaa22168c234 (even), lies halfway between
-    // S · 2^70 and (S + 1) · 2^70: the tie goes to the even S, and a single
-    // bit more, however far below, puts it above the half (2^33, 2^32 and
-    // 2^31 lie on either side of a 32-bit boundary). At 2^68 and 2^69 the same.
-    {{"whole number tie to even 17104457345039467965437717535948672073728"},
-                "17104457345039467965437717535948672073728", EXTENDED(0xc90fdaa22168c234p+70L)},
-    {{"whole number tie and 2^33 17104457345039467965437717535957262008320"},
-                "17104457345039467965437717535957262008320", EXTENDED(0xc90fdaa22168c235p+70L)},
-    {{"whole number tie and 2^32 17104457345039467965437717535952967041024"},
-                "17104457345039467965437717535952967041024", EXTENDED(0xc90fdaa22168c235p+70L)},
-    {{"whole number tie and 2^31 17104457345039467965437717535950819557376"},
-                "17104457345039467965437717535950819557376", EXTENDED(0xc90fdaa22168c235p+70L)},
-    {{"whole number tie and 1 17104457345039467965437717535948672073729"},
-                "17104457345039467965437717535948672073729", EXTENDED(0xc90fdaa22168c235p+70L)},
-    {{"whole number tie to even 4276114336259866991359429383987168018432"},
-                "4276114336259866991359429383987168018432", EXTENDED(0xc90fdaa22168c234p+68L)},
-    {{"whole number tie and 2^31 4276114336259866991359429383989315502080"},
-                "4276114336259866991359429383989315502080", EXTENDED(0xc90fdaa22168c235p+68L)},
-    {{"whole number tie and 2^32 8552228672519733982718858767978631004160"},
-                "8552228672519733982718858767978631004160", EXTENDED(0xc90fdaa22168c235p+69L)},
-    // (2S + 1) · 2^-66 written out exactly is the tie between S · 2^-65 and
-    // (S + 1) · 2^-65 and goes to the even S, and the next one, (2S + 3) ·
-    // 2^-66, to the even S + 2; 10^-90 more puts a tie above the half, and
-    // 10^-90 less below it: (2S + 3) · 2^-66 − 10^-90 is S + 1.
-    {{"fraction tie to even 0.392699081698724154800548592769704470128999673761427402496337890625"},
-                "0.392699081698724154800548592769704470128999673761427402496337890625",
-                EXTENDED(0xc90fdaa22168c234p-65L)},
-    {{"fraction tie to even 0.392699081698724154827653647081842080979185993783175945281982421875"},
-                "0.392699081698724154827653647081842080979185993783175945281982421875",
-                EXTENDED(0xc90fdaa22168c236p-65L)},
-    {{"fraction 10^-90 above a tie"},
-                "0.392699081698724154800548592769704470128999673761427402496337890625"
-                "000000000000000000000001",
-                EXTENDED(0xc90fdaa22168c235p-65L)},
-    {{"fraction 10^-90 below a tie"},
-                "0.392699081698724154827653647081842080979185993783175945281982421874"
-                "999999999999999999999999",
-                EXTENDED(0xc90fdaa22168c235p-65L)},
-    // Less than 10^-4964 above (2t + 1) · 2^-16446, the tie between the
-    // subnormals t · 2^-16445 and (t + 1) · 2^-16445 (t = 0x123456789abcdee);
-    // less than 10^-918 above (2S + 1) · 2^-3001 (about 1.2e-884).
-    {{"subnormal just above a tie 2988536127210749726074467636711e-4964"},
-                "2988536127210749726074467636711e-4964", EXTENDED(0x123456789abcdefp-16445L)},
-    {{"far exponent just above a tie 11776672881893257681312965779749578e-918"},
-                "11776672881893257681312965779749578e-918", EXTENDED(0xc90fdaa22168c235p-3000L)},
-    {{"fraction digits shift the exponent"}, "12.5e-1", EXTENDED(1.25L)},
-    {{"digits as a whole number just in range"},
-                "1" + std::string(4931, '0') + "e-4931", 1},
-    {{"many leading fraction zeros"},
-                "0." + std::string(4940, '0') + "1e4941", 1},
+        {{"plain 32"}, "32", 32},
+        {{"spaces around 32"}, " 32 ", 32},
+        {{"plus 32"}, "+32", 32},
+        {{"leading zeros 0032"}, "0032", 32},
+        {{"minus 32"}, "-32", -32},
+        {{"mark alone"}, ".", 0},
+        {{"plus mark"}, "+.", 0},
+        {{"minus zero"}, "-0", EXTENDED(-0.0L)},
+        {{"minus mark"}, "-.", EXTENDED(-0.0L)},
+        {{"trailing mark 5."}, "5.", 5},
+        {{"leading mark .5"}, ".5", EXTENDED(0.5L)},
+        {{"1e3"}, "1e3", 1000},
+        {{"1E3"}, "1E3", 1000},
+        {{"1e+3"}, "1e+3", 1000},
+        {{"1000e0"}, "1000e0", 1000},
+        {{"empty exponent 1e"}, "1e", 1},
+        {{"empty exponent 1e-"}, "1e-", 1},
+        {{"empty exponent 1e+"}, "1e+", 1},
+        {{"mark and exponent .e5"}, ".e5", 0},
+        {{"four-digit exponent 1e0500"}, "1e0500", EXTENDED(1e500L)},
+        {{"beyond double 1e500"}, "1e500", EXTENDED(1e500L)},
+        {{"zero with huge exponent 0e4999"}, "0e4999", 0},
+        {{"below extended 1e-4999"}, "1e-4999", 0},
+        {{"below extended 1e-4960"}, "1e-4960", 0},
+        {{"extended subnormal 1e-4940"}, "1e-4940", EXTENDED(1e-4940L)},
+        {{"below double 1e-999"}, "1e-999", EXTENDED(1e-999L)},
+        {{"one tenth"}, "0.1", EXTENDED(0.1L)},
+        {{"load factor 1.1"}, "1.1", EXTENDED(1.1L)},
+        {{"long exponent zeros"}, "1e000000003", 1000},
+        {{"twenty-five digits"}, "1.000000000000000000000001", EXTENDED(1.0L)},
+        {{"largest extended"}, "1.18973149535723176502e4932", kLargestExtended},
+        // Half a unit above the largest is (2^65 − 1) · 2^16319 = 1.18973149535723176505351158…e4932.
+        {{"just below half a unit above the largest"}, "1.189731495357231765053511e4932",
+            kLargestExtended},
+        // 1000000000000000001 · 100 lies halfway between two neighbours (the
+        // first one ends in c, the next one in d); ...003 · 100 halfway between
+        // ...025 and ...026.
+        {{"product tie rounds down to even 1000000000000000001e2"}, "1000000000000000001e2",
+            EXTENDED(0xa.d78ebc5ac62000cp+63L)},
+        {{"product tie rounds up to even 1000000000000000003e2"}, "1000000000000000003e2",
+            EXTENDED(0xa.d78ebc5ac620026p+63L)},
+        // The quotients by 10^7 lie 0.0000064 of a unit above and below a half.
+        {{"quotient just above a half 100000000000.0045713"}, "100000000000.0045713",
+            EXTENDED(0xb.a43b74000095caep+33L)},
+        {{"quotient just below a half 100000000000.0032412"}, "100000000000.0032412",
+            EXTENDED(0xb.a43b7400006a352p+33L)},
+        // S · 2^70 + 2^69, with S = 0xc90fdaa22168c234 (even), lies halfway between
+        // S · 2^70 and (S + 1) · 2^70: the tie goes to the even S, and a single
+        // bit more, however far below, puts it above the half (2^33, 2^32 and
+        // 2^31 lie on either side of a 32-bit boundary). At 2^68 and 2^69 the same.
+        {{"whole number tie to even 17104457345039467965437717535948672073728"},
+            "17104457345039467965437717535948672073728", EXTENDED(0xc90fdaa22168c234p+70L)},
+        {{"whole number tie and 2^33 17104457345039467965437717535957262008320"},
+            "17104457345039467965437717535957262008320", EXTENDED(0xc90fdaa22168c235p+70L)},
+        {{"whole number tie and 2^32 17104457345039467965437717535952967041024"},
+            "17104457345039467965437717535952967041024", EXTENDED(0xc90fdaa22168c235p+70L)},
+        {{"whole number tie and 2^31 17104457345039467965437717535950819557376"},
+            "17104457345039467965437717535950819557376", EXTENDED(0xc90fdaa22168c235p+70L)},
+        {{"whole number tie and 1 17104457345039467965437717535948672073729"},
+            "17104457345039467965437717535948672073729", EXTENDED(0xc90fdaa22168c235p+70L)},
+        {{"whole number tie to even 4276114336259866991359429383987168018432"},
+            "4276114336259866991359429383987168018432", EXTENDED(0xc90fdaa22168c234p+68L)},
+        {{"whole number tie and 2^31 4276114336259866991359429383989315502080"},
+            "4276114336259866991359429383989315502080", EXTENDED(0xc90fdaa22168c235p+68L)},
+        {{"whole number tie and 2^32 8552228672519733982718858767978631004160"},
+            "8552228672519733982718858767978631004160", EXTENDED(0xc90fdaa22168c235p+69L)},
+        // (2S + 1) · 2^-66 written out exactly is the tie between S · 2^-65 and
+        // (S + 1) · 2^-65 and goes to the even S, and the next one, (2S + 3) ·
+        // 2^-66, to the even S + 2; 10^-90 more puts a tie above the half, and
+        // 10^-90 less below it: (2S + 3) · 2^-66 − 10^-90 is S + 1.
+        {{"fraction tie to even 0.392699081698724154800548592769704470128999673761427402496337890625"},
+            "0.392699081698724154800548592769704470128999673761427402496337890625",
+            EXTENDED(0xc90fdaa22168c234p-65L)},
+        {{"fraction tie to even 0.392699081698724154827653647081842080979185993783175945281982421875"},
+            "0.392699081698724154827653647081842080979185993783175945281982421875",
+            EXTENDED(0xc90fdaa22168c236p-65L)},
+        {{"fraction 10^-90 above a tie"},
+            "0.392699081698724154800548592769704470128999673761427402496337890625"
+            "000000000000000000000001",
+            EXTENDED(0xc90fdaa22168c235p-65L)},
+        {{"fraction 10^-90 below a tie"},
+            "0.392699081698724154827653647081842080979185993783175945281982421874"
+            "999999999999999999999999",
+            EXTENDED(0xc90fdaa22168c235p-65L)},
+        // Less than 10^-4964 above (2t + 1) · 2^-16446, the tie between the
+        // subnormals t · 2^-16445 and (t + 1) · 2^-16445 (t = 0x123456789abcdee);
+        // less than 10^-918 above (2S + 1) · 2^-3001 (about 1.2e-884).
+        {{"subnormal just above a tie 2988536127210749726074467636711e-4964"},
+            "2988536127210749726074467636711e-4964", EXTENDED(0x123456789abcdefp-16445L)},
+        {{"far exponent just above a tie 11776672881893257681312965779749578e-918"},
+            "11776672881893257681312965779749578e-918", EXTENDED(0xc90fdaa22168c235p-3000L)},
+        {{"fraction digits shift the exponent"}, "12.5e-1", EXTENDED(1.25L)},
+        {{"digits as a whole number just in range"},
+            "1" + std::string(4931, '0') + "e-4931", 1},
+        {{"many leading fraction zeros"},
+            "0." + std::string(4940, '0') + "1e4941", 1},
     };
 }
 
