@@ -18,28 +18,34 @@
 //                        entry; Change only when ItemIndex changed by this
 //   Type(state, c), typed as usual
 //                     -> the text with c, ItemIndex -1, Change
-//   Backspace()       -> the field deletes the selection or the character
-//                        before the caret; ItemIndex -1, Change, also when
-//                        nothing was deleted
-//   Edited()          -> any other edit by the user (Delete, cut, paste, undo,
-//                        a drop): ItemIndex -1, Change
-//   Step(text, key), the list closed
-//                     -> the entry ArrowStep gives from ItemIndex, chosen as
-//                        above; no entry: nothing at all
-//   StepFrom(h, text, key), the list open
-//                     -> the same from the highlighted entry h (from ItemIndex
-//                        when none is, h -1)
-//   SetItems(list)    -> ItemIndex -1, no Change
+//   Backspace(text)   -> the field deletes the selection or the character
+//                        before the caret, leaving text; ItemIndex -1, Change,
+//                        also when nothing was deleted
+//   Edited(text)      -> any other edit by the user (Delete, cut, paste, undo,
+//                        a drop), leaving text: ItemIndex -1, Change
+//   Step(key), the list closed
+//                     -> the entry ArrowStep gives from ItemIndex, or from
+//                        ListRow when there is none, chosen as above; no
+//                        entry: nothing at all
+//   StepFrom(h, key), the list open
+//                     -> the same from the highlighted entry h (as Step when
+//                        none is, h -1)
+//   SetItems(list)    -> ItemIndex -1, ListRow 0, no Change
+// ListRow, the row the list stands on: 0 at first; the entry when one is
+// chosen or completed to; after a user's edit that leaves no entry,
+// ListRowAfterEdit of the text left.
 // A text set by the program needs no rule here: the field shows it, and
-// ItemIndex and the change event stay as they were (a text equal to the one
-// shown is not even written).
+// ItemIndex, ListRow and the change event stay as they were (a text equal to
+// the one shown is not even written).
 //
 // With the list "15" ... "55", ItemIndex -1 and "[30]":
 //   Type "4"            -> "4[0]", ItemIndex 5, Change
 //   then Type "5"       -> "45|",  ItemIndex 6, Change
 //   then Type "2" (after "4[0]") -> "42|", ItemIndex -1, Change
-//   Step("30", Down)    -> "[35]", ItemIndex 4, Change
-//   Step("55", Down) with ItemIndex 8 -> nothing
+//   Step(Down) at the start         -> "[15]", ItemIndex 0, Change
+//   Step(Up) after "42" typed       -> "[15]", ItemIndex 0, Change
+//   Step(Down) after Backspace to "4" -> "[40]", ItemIndex 5, Change
+//   Step(Down) with ItemIndex 8     -> nothing
 
 #include "rules/arrow_step.h"
 #include "rules/completion.h"
@@ -72,19 +78,22 @@ public:
     explicit ComboBoxRules(std::vector<std::u16string> items);
 
     int ItemIndex() const { return itemIndex_; }
+    int ListRow() const { return listRow_; }
     const std::vector<std::u16string>& Items() const { return items_; }
     void SetItems(std::vector<std::u16string> items);
 
     Reaction Choose(int index);
     Reaction Type(const TypingState& before, std::u16string_view typed);
-    Reaction Backspace();
-    Reaction Edited();
-    Reaction Step(std::u16string_view text, ArrowKey key);
-    Reaction StepFrom(int highlighted, std::u16string_view text, ArrowKey key);
+    // `text`: what the field holds after the edit.
+    Reaction Backspace(std::u16string_view text);
+    Reaction Edited(std::u16string_view text);
+    Reaction Step(ArrowKey key);
+    Reaction StepFrom(int highlighted, ArrowKey key);
 
 private:
     std::vector<std::u16string> items_;
     int itemIndex_ = -1;
+    int listRow_ = 0;
 };
 
 } // namespace rules

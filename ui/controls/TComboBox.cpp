@@ -120,8 +120,7 @@ void TComboBox::showPopup() {
 
 void TComboBox::HighlightPosition() {
     // Qt highlights the entry of its own bookkeeping, which need not be ours.
-    const int position = ItemIndex();
-    const int row = position >= 0 ? position : findText(Text(), Qt::MatchFixedString);
+    const int row = rules::OpenListRow(ItemIndex(), Text().toStdU16String(), rules_.Items());
     QAbstractItemView* list = view();
     if (row >= 0)
         list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
@@ -211,16 +210,16 @@ void TComboBox::Backspace() {
         const QScopedValueRollback<bool> own(editing_, true);
         lineEdit()->backspace();
     }
-    Apply(rules_.Backspace(), Write::Edit);
+    Apply(rules_.Backspace(Text().toStdU16String()), Write::Edit);
 }
 
-void TComboBox::Step(rules::ArrowKey key) { Apply(rules_.Step(Text().toStdU16String(), key), Write::Replace); }
+void TComboBox::Step(rules::ArrowKey key) { Apply(rules_.Step(key), Write::Replace); }
 
 void TComboBox::StepInOpenList(rules::ArrowKey key) {
     QAbstractItemView* list = view();
     const QModelIndex highlighted = list->currentIndex();
     const rules::Reaction reaction =
-        rules_.StepFrom(highlighted.isValid() ? highlighted.row() : -1, Text().toStdU16String(), key);
+        rules_.StepFrom(highlighted.isValid() ? highlighted.row() : -1, key);
     if (!reaction.field)
         return;
     list->setCurrentIndex(model()->index(ItemIndex(), modelColumn(), rootModelIndex()));
@@ -232,7 +231,7 @@ void TComboBox::Choose(int index) { Apply(rules_.Choose(index), Write::Replace);
 void TComboBox::EditedByUser() {
     if (editing_)
         return;
-    Apply(rules_.Edited(), Write::Edit);
+    Apply(rules_.Edited(Text().toStdU16String()), Write::Edit);
 }
 
 void TComboBox::Apply(const rules::Reaction& reaction, Write write) {

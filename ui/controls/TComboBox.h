@@ -11,8 +11,9 @@
 //   Up / Down / PageUp / PageDown (and the wheel while focused) with the list
 //   closed            -> the entry rules::ArrowStep gives, chosen as above; none: nothing
 //                        (PageDown the last entry, PageUp the first)
-//   opening the list  -> the whole text selected; the entry at ItemIndex, or
-//                        else the one equal to the text, highlighted
+//   opening the list  -> the whole text selected; the entry rules::OpenListRow
+//                        gives (ItemIndex, or else the first entry the text
+//                        begins) highlighted
 //   in the open list (rules::InOpenList):
 //     Up / Down / PageUp / PageDown -> the same step, from the highlighted
 //                        entry: chosen at once as above, highlighted, and the
@@ -39,12 +40,14 @@
 // The text has no length limit (a Qt line's default stops at 32767
 // characters): a paste of any length is taken whole.
 //
-// The arrow keys with no entry selected start from the entry equal to the
-// text: Down from "30" in the list "15" ... "55" chooses "35" (see ArrowStep).
-// In the open list they start from the highlighted entry, which the pointer
-// may have moved; with none highlighted, as in the closed box.
+// With no entry selected, the first arrow or page key chooses the row the
+// list stands on (see ArrowStep): the first row at the start, so that Down
+// from "30" in the list "15" ... "55" chooses "15"; after the user's edit, the
+// first entry the text begins. In the open list the keys start from the
+// highlighted entry, which the pointer may have moved; with none
+// highlighted, as in the closed box.
 // The open list shows every item (up to 30) and highlights the entry at
-// ItemIndex, or else the one equal to the text.
+// ItemIndex, or else the first one the text begins.
 //
 // Change is raised plainly, also where Qt reports the choice from inside its
 // own event handling; the window binds its handler inside the failure

@@ -6,7 +6,9 @@
 //
 // The rule it adds to the native box: the Change event and ItemIndex follow
 // the user's gestures only, never the box's own bookkeeping nor the
-// program's texts.
+// program's texts. The native box's own list position (CB_GETCURSEL), which
+// screen readers and other programs read, is ItemIndex after every gesture,
+// with the field's text and selection left as the gesture made them.
 //   a click on an entry of the open list (CBN_SELENDOK)
 //                     -> Text = the entry, ItemIndex = its position, then Change
 //   Up / Down / PageUp / PageDown or the wheel, the list closed
@@ -15,16 +17,19 @@
 //   the box focused by the keyboard (Tab, Shift+Tab)
 //                     -> its whole text selected, every time; a click into
 //                        the field leaves the caret where it falls
-//   opening the list  -> the whole text selected; the entry at ItemIndex, or
-//                        else the one equal to the text, highlighted
+//   opening the list  -> the whole text selected; the entry rules::OpenListRow
+//                        gives (ItemIndex, or else the first entry the text
+//                        begins) highlighted
 //   a key in the open list (rules::InOpenList): a step chooses at once and
 //                        the list stays open; Escape, Enter and F4 close it
 //                        and choose nothing more; any other key edits the text
 //   a typed character -> rules::TypeCharacter: completed -> Change only when
 //                        ItemIndex changed; typed as usual -> ItemIndex -1, Change
-//   Backspace         -> the box deletes; ItemIndex -1, Change (also when
-//                        nothing was deleted)
-//   any other edit by the user (Delete, cut, paste, undo, the context menu)
+//   Backspace         -> the box deletes (a character beyond U+FFFF whole,
+//                        both halves of its pair); ItemIndex -1, Change
+//                        (also when nothing was deleted)
+//   any other edit by the user (Delete, which takes a pair whole too, cut,
+//                        paste, undo, the context menu)
 //                     -> ItemIndex -1, Change; a key that changes nothing: nothing
 //   SetText(another text) -> Text shown, ItemIndex kept, no Change
 //   SetText(the text shown) -> nothing at all
@@ -91,9 +96,11 @@ private:
     bool OnKeyDown(WPARAM key, LPARAM lParam);
     void Type(std::u16string_view typed);
     void Backspace(WPARAM wParam, LPARAM lParam);
+    void WidenOverPairAfterCaret();
     void HighlightPosition();
     bool ListOpen() const;
     void Apply(const rules::Reaction& reaction, Write write);
+    void FollowPosition();
 
     HWND box_ = nullptr;
     HWND edit_ = nullptr;

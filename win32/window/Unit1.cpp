@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "rules/form_definition.h"
+#include "rules/scroll_bars.h"
 #include "rules/utf16.h"
 #include "win32/boxes/greeting_dialog.h"
 #include "win32/boxes/site_visit.h"
@@ -222,36 +223,44 @@ void TForm1::FitToComponents() {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-// The scroll bars show where the client area is smaller than what the
-// controls cover; a bar that goes takes its scrolling with it.
+// The scroll bars by rules::FitScrollBars, from the client area the window
+// would have without them, whatever bars it shows now; a bar that goes takes
+// its scrolling with it, and a window made smaller keeps the controls' far
+// edges on the client area's edges.
 void TForm1::FitScrollBars() {
     static bool fitting = false;
     if (fitting)
         return;
     fitting = true;
-    for (int pass = 0; pass < 3; ++pass) {
-        RECT client{};
-        GetClientRect(window_, &client);
-        for (const int bar : {SB_HORZ, SB_VERT}) {
-            const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
-            const int page = bar == SB_HORZ ? client.right : client.bottom;
-            LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
-            const int most = std::max(0, extent - page);
-            if (position > most) {
-                const int back = position - most;
-                position = most;
-                ScrollWindowEx(window_, bar == SB_HORZ ? back : 0, bar == SB_VERT ? back : 0, nullptr, nullptr,
-                               nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-            }
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            info.nMin = 0;
-            info.nMax = extent - 1;
-            info.nPage = UINT(std::max(0, page));
-            info.nPos = int(position);
-            SetScrollInfo(window_, bar, &info, TRUE);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const rules::Size thickness{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+    const rules::Size bare{int(client.right) + ((style & WS_VSCROLL) ? thickness.width : 0),
+                           int(client.bottom) + ((style & WS_HSCROLL) ? thickness.height : 0)};
+    const rules::ScrollBars bars = rules::FitScrollBars(extent_, bare, thickness);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        const bool shown = bar == SB_HORZ ? bars.horizontal : bars.vertical;
+        const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
+        const int page = bar == SB_HORZ ? bars.page.width : bars.page.height;
+        const int most = bar == SB_HORZ ? bars.end.x : bars.end.y;
+        LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        if (position > most) {
+            const int back = int(position) - most;
+            position = most;
+            ScrollWindowEx(window_, bar == SB_HORZ ? back : 0, bar == SB_VERT ? back : 0, nullptr, nullptr, nullptr,
+                           nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
         }
+        // A page as large as the range hides the bar; one smaller shows it.
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = extent - 1;
+        info.nPage = UINT(shown ? page : std::max(page, extent));
+        info.nPos = int(position);
+        SetScrollInfo(window_, bar, &info, TRUE);
+        ShowScrollBar(window_, bar, shown ? TRUE : FALSE);
     }
     fitting = false;
 }
@@ -274,6 +283,19 @@ void TForm1::Scroll(int bar, WORD request) {
     case SB_BOTTOM: position = most; break;
     default: return;
     }
+    ScrollTo(bar, position);
+}
+
+// The controls moved to a position of the bar, within its range.
+void TForm1::ScrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)))
+        return;
+    const int most = std::max(0, info.nMax + 1 - int(info.nPage));
     position = std::clamp(position, 0, most);
     LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
     const int delta = position - int(scrolled);
@@ -285,6 +307,35 @@ void TForm1::Scroll(int bar, WORD request) {
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(window_, bar, &info, TRUE);
+}
+
+// A control the keyboard focuses where the window is scrolled is scrolled
+// into view: its far edge onto the client area's edge, or its near edge
+// onto the near one, as little as that takes.
+void TForm1::ScrollIntoView(HWND focus) {
+    HWND control = focus;
+    while (control && GetParent(control) != window_)
+        control = GetParent(control);
+    if (!control)
+        return;
+    RECT at{};
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&at), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        const int nearEdge = bar == SB_HORZ ? int(at.left) : int(at.top);
+        const int farEdge = bar == SB_HORZ ? int(at.right) : int(at.bottom);
+        const int page = bar == SB_HORZ ? int(client.right) : int(client.bottom);
+        const LONG position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        int by = 0;
+        if (nearEdge < 0)
+            by = nearEdge;
+        else if (farEdge > page)
+            by = std::min(farEdge - page, nearEdge);
+        if (by != 0)
+            ScrollTo(bar, int(position) + by);
+    }
 }
 
 HBRUSH TForm1::FieldColour(HWND control, HDC dc) const {
@@ -385,6 +436,13 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_NEXTDLGCTL: {
+        // Tab and Shift+Tab, and a drop-down box's list closed by them.
+        const LRESULT result = DefDlgProcW(self, message, wParam, lParam);
+        if (window_)
+            ScrollIntoView(GetFocus());
+        return result;
+    }
     case WM_DPICHANGED:
         LayOut();
         return 0;

@@ -9,8 +9,9 @@
 // tab order, Enter and Space on the focused button only, the focus back on
 // the control that had it when the window is active again, the first tab
 // stop focused at first. Its outer rectangle is 342, 120, 331 x 388; it
-// scrolls, with scroll bars, when its client area is smaller than the part
-// the controls cover. On a display of another density than 96 pixels per
+// scrolls, with the scroll bars of rules::FitScrollBars, when its client
+// area is smaller than the part the controls cover, whatever size it had
+// before. On a display of another density than 96 pixels per
 // inch it is built at the scale of rules::DensityScale (WindowFonts); its
 // own place and outer size are not scaled.
 //
@@ -96,6 +97,8 @@ private:
     void PressFocusedButton();
     HBRUSH FieldColour(HWND control, HDC dc) const;
     void Scroll(int bar, WORD request);
+    void ScrollTo(int bar, int position);
+    void ScrollIntoView(HWND focus);
     void FitScrollBars();
     void Close();
 
