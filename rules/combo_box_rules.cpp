@@ -43,4 +43,6 @@ Reaction ComboBoxRules::StepFrom(int highlighted, ArrowKey key) {
     return Choose(ArrowStep(highlighted >= 0 ? highlighted : itemIndex_, listRow_, items_, key));
 }
 
+int ComboBoxRules::Highlighted(std::u16string_view text) const { return OpenListRow(itemIndex_, text, items_); }
+
 } // namespace rules

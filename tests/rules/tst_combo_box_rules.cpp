@@ -161,6 +161,40 @@ TEST(ComboBoxRulesTest, StartsWithNoPosition) {
     EXPECT_EQ(box.Items().size(), 9u);
 }
 
+// The entry the list highlights as it opens: the one at ItemIndex, or else
+// the one equal to the text.
+struct HighlightRow : test::Tagged {
+    int chosen; // chosen before the list opens; -1: nothing chosen
+    const char16_t* text;
+    int highlighted;
+};
+
+const HighlightRow kHighlights[] = {
+    {{"nothing chosen, \"30\" -> 3"}, -1, u"30", 3},
+    {{"nothing chosen, \"15\" -> 0"}, -1, u"15", 0},
+    {{"nothing chosen, \"55\" -> 8"}, -1, u"55", 8},
+    {{"nothing chosen, \"42\" -> none"}, -1, u"42", -1},
+    {{"nothing chosen, \"\" -> none"}, -1, u"", -1},
+    {{"\"45\" chosen, then typed over with \"30\" -> 6"}, 6, u"30", 6},
+    {{"\"15\" chosen, \"15\" -> 0"}, 0, u"15", 0},
+};
+
+class HighlightTest : public testing::TestWithParam<HighlightRow> {};
+
+TEST_P(HighlightTest, OnOpening) {
+    rules::ComboBoxRules box(List("angle"));
+    box.Choose(GetParam().chosen);
+    EXPECT_EQ(box.Highlighted(GetParam().text), GetParam().highlighted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HighlightTest, testing::ValuesIn(kHighlights), test::RowName);
+
+TEST(HighlightTest, LettersWithoutRegardToCase) {
+    const rules::ComboBoxRules box(List("letters"));
+    EXPECT_EQ(box.Highlighted(u"ABD"), 1);
+    EXPECT_EQ(box.Highlighted(u"abc"), 0);
+}
+
 TEST(ComboBoxRulesTest, ChoosingOutsideTheListDoesNothing) {
     rules::ComboBoxRules box(List("angle"));
     EXPECT_EQ(box.Choose(9), rules::Reaction{});

@@ -1,5 +1,6 @@
 #include "win32/controls/TComboBox.h"
 
+#include "rules/form_definition.h"
 #include "rules/open_list_keys.h"
 #include "rules/text_edit.h"
 #include "rules/utf16.h"
@@ -15,8 +16,6 @@ namespace win32 {
 
 namespace {
 
-// Tall enough that every list of the window opens whole, without a scroll bar.
-constexpr int kDropDownCount = 30;
 constexpr UINT_PTR kEditSubclass = 1;
 constexpr UINT_PTR kBoxSubclass = 2;
 // Sent to the box's field after the native box has highlighted its own
@@ -48,7 +47,7 @@ void Select(HWND edit, int start, int length) { SendMessageW(edit, EM_SETSEL, WP
 // font, and below it the open list's. (Its window rectangle is its field
 // alone while the list is closed.)
 int DroppedHeight(int fieldHeight, std::size_t items, int itemHeight) {
-    return fieldHeight + std::min<int>(int(items), kDropDownCount) * itemHeight + 2;
+    return fieldHeight + std::min<int>(int(items), rules::kDropDownCount) * itemHeight + 2;
 }
 
 int FieldHeight(HWND box) {
@@ -91,7 +90,7 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     }
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     rules_.SetItems(std::move(list));
-    SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
+    SendMessageW(box_, CB_SETMINVISIBLE, rules::kDropDownCount, 0);
     // Before the subclassing, which under wine makes each message to the box
     // and its field a round trip to the server.
     if (!text.empty())
@@ -122,6 +121,10 @@ void TComboBox::SetText(const std::u16string& text) {
     const OwnEdit own(editing_);
     SetWindowTextUtf16(box_, text);
 }
+
+std::string TComboBox::Utf8Text() const { return rules::Utf8(Text()); }
+
+void TComboBox::SetUtf8Text(const std::string& text) { SetText(rules::Utf16(text)); }
 
 void TComboBox::Place(const ComboPlace& at) {
     if (at == placed_)
@@ -323,9 +326,7 @@ void TComboBox::WidenOverPairAfterCaret() {
 
 bool TComboBox::ListOpen() const { return SendMessageW(box_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
-void TComboBox::HighlightPosition() {
-    SendMessageW(list_, LB_SETCURSEL, WPARAM(rules::OpenListRow(ItemIndex(), Text(), rules_.Items())), 0);
-}
+void TComboBox::HighlightPosition() { SendMessageW(list_, LB_SETCURSEL, WPARAM(rules_.Highlighted(Text())), 0); }
 
 void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
     if (reaction.field) {

@@ -10,7 +10,7 @@
 
 #include "line_marks.h"
 #include "ui/controls/TComboBox.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

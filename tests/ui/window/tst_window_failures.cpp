@@ -1,5 +1,5 @@
 // Failures raised in the window's handlers (ui/window/Unit1.cpp, bound by
-// ui/window/handler_dispatch.cpp), as the user meets them: the box
+// ui/window/failure_boundary.cpp), as the user meets them: the box
 // each one shows (caption, text with its period, error icon, one button), the
 // results left as they were, delays whose arming fails, a delay that fires
 // while a box is up and stacks a second box on it, and the window taking
