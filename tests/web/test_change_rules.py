@@ -57,12 +57,17 @@ class AngleBox(PageCase):
             ("4", "40", 5, "13.1"),                                  # 10 / 0.766 = 13.05...
             ("42", "42", -1, "13.1"),                                # no entry: 0.766 kept
             ("4" + Keys.BACKSPACE, "4", -1, "13.1"),                 # the completed "0" removed
-            (Keys.DOWN, "35", 4, "12.2"),                            # after "30": 10 / 0.819
-            (Keys.UP, "25", 2, "11.0"),                              # before "30": 10 / 0.906
-            (Keys.DOWN + Keys.DOWN, "40", 5, "13.1"),
-            ("42" + Keys.DOWN, "15", 0, "10.4"),                     # no entry: the first, 10 / 0.966
-            ("42" + Keys.UP, "55", 8, "17.4"),                       # no entry: the last, 10 / 0.574
-            (Keys.PAGE_DOWN, "55", 8, "17.4"),
+            # With no entry chosen the first step chooses the row the list
+            # stands on: the first at the start, after an edit the first
+            # entry the text begins, or the first when it begins none.
+            (Keys.DOWN, "15", 0, "10.4"),                            # 10 / 0.966 = 10.35...
+            (Keys.UP, "15", 0, "10.4"),
+            (Keys.DOWN + Keys.DOWN, "20", 1, "10.6"),                # 10 / 0.940 = 10.64...
+            ("4" + Keys.DOWN, "45", 6, "14.1"),                      # from "40": 10 / 0.707
+            ("42" + Keys.DOWN, "15", 0, "10.4"),                     # begins none: the first row
+            ("42" + Keys.UP, "15", 0, "10.4"),
+            (Keys.PAGE_DOWN, "15", 0, "10.4"),
+            (Keys.PAGE_DOWN + Keys.PAGE_DOWN, "55", 8, "17.4"),      # 10 / 0.574 = 17.43...
             (Keys.PAGE_UP, "15", 0, "10.4"),
             (Keys.END + Keys.BACKSPACE, "3", -1, "11.5"),            # 0.866 kept: 11.547...
             (Keys.DELETE, "", -1, "11.5"),
@@ -94,7 +99,7 @@ class OpenList(PageCase):
         page.click("ComboBox6-button")
         page.wait_for(lambda: page.list_open("ComboBox6"), "the list to open")
         self.assertEqual(page.focused(), "ComboBox6")
-        page.keys(Keys.DOWN)   # "30", no position: the entry after it
+        page.keys(Keys.DOWN)   # opening highlighted "30": the entry after it
         self.assertEqual((page.value("ComboBox6"), page.list_position("ComboBox6")), ("35", 4))
         self.assertTrue(page.list_open("ComboBox6"))
         page.keys(Keys.ENTER)  # closes; the step has chosen already

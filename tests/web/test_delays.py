@@ -53,8 +53,8 @@ class Timer1(PageCase):
         page.replace_text("Edit1", "10")
         page.focus_with_all_selected("ComboBox6")
         record = Recorder(page, ["Edit2", "ComboBox6"])
-        page.keys(Keys.DOWN, Keys.DOWN, Keys.DOWN)   # "30" -> 35, 40, 45
-        page.wait_value("Edit2", self.local("14.1"))  # 10 / 0.707 = 14.144...
+        page.keys(Keys.DOWN, Keys.DOWN, Keys.DOWN)   # "30" -> 15, 20, 25
+        page.wait_value("Edit2", self.local("11.0"))  # 10 / 0.906 = 11.03...
         keys = [e["t"] for e in record.inputs("keydown") if e["key"] == "ArrowDown"]
         self.assertEqual(len(keys), 3)
         expected = firings(keys)
@@ -65,9 +65,9 @@ class Timer1(PageCase):
             self.assertEqual(len(writes), len(expected), (keys, writes))
         for fired, write in zip(expected, writes):
             self.assertGreaterEqual(write["t"], fired - 1)
-        self.assertEqual(writes[-1]["value"], self.local("14.1"))
+        self.assertEqual(writes[-1]["value"], self.local("11.0"))
         if keys[-1] - keys[0] < DELAY_MS - 20:
-            self.assertEqual([w["value"] for w in writes], [self.local("14.1")])
+            self.assertEqual([w["value"] for w in writes], [self.local("11.0")])
 
     def test_angle_before_first_calculation(self):
         page = self.page
@@ -120,8 +120,8 @@ class NestedInBoxes(PageCase):
         page.focus_with_all_selected("ComboBox6")
         record = Recorder(page, ["Edit2"])
         button = page.element("Button1")
-        page.actions().send_keys(Keys.DOWN).move_to_element(button).click().perform()  # 35, then Расчет
-        page.wait_value("Edit2", self.local("12.2"))  # 10 / 0.819
+        page.actions().send_keys(Keys.DOWN).move_to_element(button).click().perform()  # 15, then Расчет
+        page.wait_value("Edit2", self.local("10.4"))  # 10 / 0.966
         key = [e["t"] for e in record.inputs("keydown") if e["key"] == "ArrowDown"][0]
         click = [e["t"] for e in record.inputs("click") if e["target"] == "Button1"][0]
         if click - key >= DELAY_MS - 20:
