@@ -3,16 +3,16 @@
 // closed by any of the user's ways ends it with 0, also with a delay armed,
 // and so does the built program itself, as the system sees its exit code.
 
+#include "boxes.h"
 #include "calc/batten_weight.h"
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "decimal_mark_scope.h"
+#include "hang_guard.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "win32/program.h"
-#include "win32_boxes.h"
-#include "win32_hang_guard.h"
-#include "win32_input.h"
-#include "win32_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // box_copy_keys): a text no screen can show is drawn cut, ended by "…",
 // while a copy of the box takes it whole; the period rule on what is shown.
 
+#include "boxes.h"
 #include "calc/failures.h"
+#include "input.h"
 #include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

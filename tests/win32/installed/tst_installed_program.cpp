@@ -16,11 +16,11 @@
 // the previous handler is put back at the end. Places are those of a display
 // of 96 pixels per inch, the density of the check's prefix.
 
+#include "input.h"
 #include "installed_program.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/window/window_fonts.h"
-#include "win32_input.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
