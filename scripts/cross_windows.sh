@@ -13,9 +13,11 @@
 #                        the portable integer
 #   build-package-windows/  the release build of the installer and the
 #                        portable archive (scripts/package.sh --windows),
-#                        installed silently under wine, the installed program
-#                        read and driven from another process under a decimal
-#                        point and a decimal comma, and uninstalled
+#                        installed silently under wine over an older version
+#                        that is running, the installed program read and
+#                        driven from another process under a decimal point
+#                        and a decimal comma, and uninstalled, with the
+#                        program running and with its file held
 #                        (scripts/windows_install_check.sh)
 # The console programs need no display; the window suites and the round trip
 # each start a private X server with openbox (scripts/wine_gui_run.sh).
@@ -60,10 +62,11 @@ if ctest --test-dir build-windows-soft -N | grep -q ' calc_exact_reference$'; th
 fi
 
 # The packages of the release build, and their round trip with the driver
-# of build-windows.
+# of build-windows, upgrading an install of an older version.
 bash scripts/package.sh --windows
+cmake --build build-package-windows --target windows_older_setup > /dev/null
 bw_took "build-package-windows built"
 source build-package-windows/packages/windows_packages.sh
 bash scripts/windows_install_check.sh --driver build-windows/tests/win32/installed/tst_installed_program.exe \
-    --site "$bw_site_address" "$bw_setup" "$bw_portable" "$bw_app_id" "$bw_publisher"
+    --site "$bw_site_address" --older "$bw_older_setup" "$bw_setup" "$bw_portable" "$bw_app_id" "$bw_publisher"
 bw_took "the packages' round trip done"

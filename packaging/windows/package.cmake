@@ -2,18 +2,23 @@
 #
 #   cmake -DBW_NSIS_EXE=build-windows/win32/batten-weight.exe -DBW_NSIS_ICON=.../MAINICON.ico
 #         -DBW_NSIS_VERSION=0.1.0 -DBW_NSIS_ID=org.example.batten_weight
-#         -DBW_NSIS_PUBLISHER=example.org -DBW_NSIS_LICENSE=LICENSE -DBW_PACKAGE_DIR=build-windows/packages
-#         [-DBW_NSIS_APP_NAME=...] [-DBW_MAKENSIS=makensis] -P packaging/windows/package.cmake
+#         -DBW_NSIS_PUBLISHER="The batten-weight developers"
+#         -DBW_NSIS_COPYRIGHT="© 2026 The batten-weight developers" -DBW_NSIS_SITE=https://www.example.org/
+#         -DBW_NSIS_LICENSE=LICENSE -DBW_PACKAGE_DIR=build-windows/packages
+#         [-DBW_NSIS_APP_NAME=...] [-DBW_PORTABLE=OFF] [-DBW_MAKENSIS=makensis]
+#         -P packaging/windows/package.cmake
 #
 #   -> BW_PACKAGE_DIR/batten-weight-<version>-setup.exe   the per-user installer
 #                                                         (batten-weight.nsi.in)
 #   -> BW_PACKAGE_DIR/batten-weight-<version>-portable.zip  one folder
 #      batten-weight-<version>/ with batten-weight.exe, LICENSE.txt and readme.txt
+#      (not with -DBW_PORTABLE=OFF)
 # The installer is the same bytes for the same inputs; the archive's entries
 # carry the program's own modification time.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(name IN ITEMS BW_NSIS_EXE BW_NSIS_ICON BW_NSIS_VERSION BW_NSIS_ID BW_NSIS_PUBLISHER BW_NSIS_LICENSE BW_PACKAGE_DIR)
+foreach(name IN ITEMS BW_NSIS_EXE BW_NSIS_ICON BW_NSIS_VERSION BW_NSIS_ID BW_NSIS_PUBLISHER BW_NSIS_COPYRIGHT
+                      BW_NSIS_SITE BW_NSIS_LICENSE BW_PACKAGE_DIR)
     if(NOT DEFINED ${name} OR "${${name}}" STREQUAL "")
         message(FATAL_ERROR "package.cmake needs -D${name}=...")
     endif()
@@ -21,6 +26,11 @@ endforeach()
 if(NOT DEFINED BW_NSIS_APP_NAME)
     set(BW_NSIS_APP_NAME "Вес обрешетки")
 endif()
+if(NOT DEFINED BW_PORTABLE)
+    set(BW_PORTABLE ON)
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/version_quad.cmake")
+bw_version_quad("${BW_NSIS_VERSION}" BW_NSIS_VERSION_QUAD)
 if(NOT DEFINED BW_MAKENSIS)
     find_program(BW_MAKENSIS makensis)
     if(NOT BW_MAKENSIS)
@@ -41,6 +51,11 @@ execute_process(COMMAND "${BW_MAKENSIS}" -INPUTCHARSET UTF8 -V2 -WX "${work}/bat
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "makensis failed (${status})")
+endif()
+if(NOT BW_PORTABLE)
+    file(REMOVE_RECURSE "${work}")
+    message(STATUS "${BW_NSIS_OUTPUT}")
+    return()
 endif()
 
 set(folder "batten-weight-${BW_NSIS_VERSION}")
