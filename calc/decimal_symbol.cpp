@@ -11,22 +11,25 @@
 
 namespace calc {
 
-namespace {
-
-// The symbol stands only as one ASCII character. Number texts are UTF-8 and
-// the mark is read and written as one byte, so a byte from 0x80 up would be a
-// piece of a character there: texts holding half a character would parse and
-// the formatters would write broken UTF-8. On Windows the byte is also of the
-// ANSI code page, not of UTF-8, so it would not even be the character the
-// user set.
-std::optional<char> SingleAsciiCharacter(const char* symbol) {
-    if (symbol == nullptr || symbol[0] == '\0' || symbol[1] != '\0' ||
-        static_cast<unsigned char>(symbol[0]) >= 0x80)
+// The mark stands only as one visible ASCII character. Number texts are UTF-8
+// and the mark is read and written as one byte, so a byte from 0x80 up would
+// be a piece of a character there: texts holding half a character would
+// parse and the formatters would write broken UTF-8. On Windows the byte is
+// also of the ANSI code page, not of UTF-8, so it would not even be the
+// character the user set. A digit, a sign or an exponent letter as the mark
+// would make "1" + mark + "5" another number or none, and a blank or control
+// character one that cannot be told from the space the reading skips or seen
+// at all.
+std::optional<char> DecimalMarkOf(std::string_view symbol) {
+    if (symbol.size() != 1)
         return std::nullopt;
-    return symbol[0];
+    const char c = symbol.front();
+    const bool visible = c > ' ' && c < 0x7F; // ASCII, not blank, not control
+    const bool ofNumbers = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E';
+    if (!visible || ofNumbers)
+        return std::nullopt;
+    return c;
 }
-
-} // namespace
 
 #ifdef _WIN32
 
@@ -39,7 +42,7 @@ std::optional<char> UserDecimalSymbol() {
     char symbol[2] = {};
     if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) == 0)
         return std::nullopt;
-    return SingleAsciiCharacter(symbol);
+    return DecimalMarkOf(symbol);
 }
 
 #else
@@ -50,7 +53,8 @@ std::optional<char> UserDecimalSymbol() {
 
     std::optional<char> symbol;
     if (std::setlocale(LC_NUMERIC, "") != nullptr)
-        symbol = SingleAsciiCharacter(nl_langinfo(RADIXCHAR));
+        if (const char* radix = nl_langinfo(RADIXCHAR))
+            symbol = DecimalMarkOf(radix);
     std::setlocale(LC_NUMERIC, saved.c_str());
     return symbol;
 }

@@ -37,7 +37,8 @@ extern char DecimalMark;
 
 // Sets DecimalMark from the user's regional settings (UserDecimalSymbol,
 // calc/decimal_symbol.h). Falls back to '.' when the settings give no symbol
-// of one ASCII character. Leaves the process locale as it found it.
+// that can be one (DecimalMarkOf: one visible ASCII character that is no
+// digit, sign or exponent letter). Leaves the process locale as it found it.
 void ReadDecimalMark();
 
 // The number texts on the path of the number type X (long double on the

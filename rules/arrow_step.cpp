@@ -6,13 +6,6 @@ namespace {
 
 char16_t Folded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
 
-int EntryEqualTo(std::u16string_view text, const std::vector<std::u16string>& items) {
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (EqualIgnoringCase(items[i], text))
-            return int(i);
-    return -1;
-}
-
 } // namespace
 
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
@@ -28,25 +21,36 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
     return true;
 }
 
-int ArrowStep(int itemIndex, std::u16string_view text, const std::vector<std::u16string>& items,
-              ArrowKey key) {
+int ArrowStep(int itemIndex, int listRow, const std::vector<std::u16string>& items, ArrowKey key) {
     const int count = int(items.size());
-    if (key == ArrowKey::PageUp || key == ArrowKey::PageDown) {
-        const int end = key == ArrowKey::PageDown ? count - 1 : 0;
-        return count == 0 || itemIndex == end ? -1 : end;
-    }
-    const int step = key == ArrowKey::Down ? 1 : -1;
-    if (itemIndex >= 0 && itemIndex < count) {
-        const int next = itemIndex + step;
-        return next >= 0 && next < count ? next : -1;
-    }
     if (count == 0)
         return -1;
-    const int equal = EntryEqualTo(text, items);
-    if (equal < 0)
-        return key == ArrowKey::Down ? 0 : count - 1;
-    const int next = equal + step;
-    return next >= 0 && next < count ? next : equal;
+    if (itemIndex < 0 || itemIndex >= count)
+        return listRow >= 0 && listRow < count ? listRow : 0;
+    if (key == ArrowKey::PageUp || key == ArrowKey::PageDown) {
+        const int end = key == ArrowKey::PageDown ? count - 1 : 0;
+        return itemIndex == end ? -1 : end;
+    }
+    const int next = itemIndex + (key == ArrowKey::Down ? 1 : -1);
+    return next >= 0 && next < count ? next : -1;
+}
+
+int ListRowAfterEdit(std::u16string_view text, const std::vector<std::u16string>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (StartsWithIgnoringCase(items[i], text))
+            return int(i);
+    return 0;
+}
+
+int OpenListRow(int itemIndex, std::u16string_view text, const std::vector<std::u16string>& items) {
+    if (itemIndex >= 0 && itemIndex < int(items.size()))
+        return itemIndex;
+    if (text.empty())
+        return -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (StartsWithIgnoringCase(items[i], text))
+            return int(i);
+    return -1;
 }
 
 std::optional<ArrowKey> StepInClosedBox(const KeyPress& press) {

@@ -33,8 +33,20 @@
 
 namespace rules {
 
-enum class Control { ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, Edit1, Edit2 };
-enum class Timer { Timer1, Timer2 };
+enum class Control {
+    ComboBox1, // hб, the batten's section height, mm
+    ComboBox2, // bб, the batten's section width, mm
+    ComboBox3, // p, the wood's density, kg/m³
+    ComboBox4, // Yf, the load safety factor
+    ComboBox5, // Sб, the battens' spacing, mm
+    ComboBox6, // the roof angle, 15° to 55°
+    Edit1,     // g1, the battens' weight per m² of slope, kg/m²
+    Edit2,     // g, the same per m² of plan, kg/m²
+};
+enum class Timer {
+    Timer1, // the delay between g1 (or a new roof angle) and g
+    Timer2, // the delay between a new load factor and its rewriting
+};
 
 // What the handlers need of the window. Texts are UTF-8.
 class Form1Controls {

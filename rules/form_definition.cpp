@@ -7,6 +7,8 @@ namespace rules {
 
 namespace {
 
+constexpr Rgb kClTeal{0, 128, 128};
+
 std::vector<std::string> SectionSizes() {
     return {"32", "40", "44", "50", "60", "80", "100", "150", "175", "200", "225", "250", "275"};
 }
@@ -51,10 +53,10 @@ std::vector<ComponentDefinition> MakeComponents() {
 
 FontDefinition FontOf(FontKind kind) {
     switch (kind) {
-    case FontKind::Window: return {11, 8, false, false};
-    case FontKind::Label: return {13, 10, true, false};
-    case FontKind::BoldWindow: return {11, 8, true, false};
-    case FontKind::SiteButton: return {11, 8, true, true};
+    case FontKind::Window: return {11, 8, false};
+    case FontKind::Label: return {13, 10, true};
+    case FontKind::BoldWindow: return {11, 8, true};
+    case FontKind::SiteButton: return {11, 8, true, kClTeal};
     }
     return {};
 }
@@ -69,14 +71,15 @@ const std::vector<ComponentDefinition>& Form1Components() {
     return components;
 }
 
-const ComponentDefinition& Form1Component(std::string_view name) {
-    const auto& components = Form1Components();
-    const auto row = std::find_if(components.begin(), components.end(),
-                                  [name](const ComponentDefinition& c) { return c.name == name; });
-    if (row == components.end())
+const ComponentDefinition& ComponentIn(const std::vector<ComponentDefinition>& table, std::string_view name) {
+    const auto row =
+        std::find_if(table.begin(), table.end(), [name](const ComponentDefinition& c) { return c.name == name; });
+    if (row == table.end())
         throw std::logic_error("no component " + std::string(name));
     return *row;
 }
+
+const ComponentDefinition& Form1Component(std::string_view name) { return ComponentIn(Form1Components(), name); }
 
 std::vector<const ComponentDefinition*> Form1TabOrder() {
     std::vector<const ComponentDefinition*> stops;

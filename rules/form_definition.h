@@ -14,12 +14,18 @@
 //                                     ComboBox6, Edit2
 //   Form1Captions()                -> which label names which box
 //
-// Fonts, all of the family kFontFamily where the system has it:
+// A control's look is its row's and nothing else's: the face colour
+// (ColourKind), the cursor (CursorKind) and the font (FontKind, FontOf):
+// family, height, style and the caption's colour. Both front ends read them
+// here; an edit of a row changes both windows.
 //   Window      11 px regular    Label       13 px bold (10 points)
-//   BoldWindow  11 px bold       SiteButton  11 px bold, teal 0, 128, 128
+//   BoldWindow  11 px bold       SiteButton  11 px bold, teal
+// all of the family kFontFamily where the system has it, captions in the
+// system's window text colour but the site button's.
 
 #include "rules/geometry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,17 +40,30 @@ inline constexpr int kDesignDensity = 96;
 inline constexpr int kDesignTextHeight = 13;
 // How long both delays wait before their work, in milliseconds.
 inline constexpr int kDelayMs = 500;
+// How many rows an open list of a combo box shows at the most
+// (DropDownCount): every list of the window opens whole, without a scroll bar.
+inline constexpr int kDropDownCount = 30;
 
 enum class ControlKind { Label, ComboBox, Edit, Button, SpeedButton };
 enum class FontKind { Window, Label, BoldWindow, SiteButton };
 enum class ColourKind { Parent, clWindow, clBtnFace };
 enum class CursorKind { Default, HandPoint };
 
+// A fixed colour: red, green and blue, 0 to 255 each.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
 struct FontDefinition {
     int pixelHeight = 11; // character height at 96 pixels per inch
     int points = 8;       // the same, in points
     bool bold = false;
-    bool teal = false;    // RGB 0, 128, 128; otherwise the window text colour
+    // The caption's colour; none: the system's window text colour (clWindowText).
+    std::optional<Rgb> colour = std::nullopt;
+    const char* family = kFontFamily;
 };
 
 FontDefinition FontOf(FontKind kind);
@@ -77,8 +96,10 @@ const FormDefinition& Form1Definition();
 // timers have no row: all they have is their fixed kDelayMs.
 const std::vector<ComponentDefinition>& Form1Components();
 
-// The row of a component; a name without a row is a programming error
+// The row of a component in a table (Form1Components() unless a test builds
+// a window from another); a name without a row is a programming error
 // (std::logic_error).
+const ComponentDefinition& ComponentIn(const std::vector<ComponentDefinition>& table, std::string_view name);
 const ComponentDefinition& Form1Component(std::string_view name);
 
 // The tab stops in their tab order.

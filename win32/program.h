@@ -1,8 +1,7 @@
 #pragma once
-// The program on Win32, from start to exit code: the arithmetic mode, the
-// decimal mark of the user's regional settings, the window Form1 shown as
-// the launcher asks (normal, maximised or minimised), and the message loop
-// until the window is closed.
+// The program on Win32, from start to exit code, in the order of
+// rules::RunStartUp: the window Form1 shown as the launcher asks (normal,
+// maximised or minimised), and the message loop until the window is closed.
 //   the window closed (close box, Alt+F4, the system menu, the taskbar)
 //                                  -> 0
 //   the window could not be built  -> the "Application Error" box, then 1

@@ -132,15 +132,33 @@ void TestApplicationSetup::hintShowsAndGoesAway() {
 
 void TestApplicationSetup::localeChangeReadsDecimalMark_data() {
     QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<bool>("made"); // made by the suite's set-up, found through LOCPATH
     QTest::addColumn<char>("mark");
-    QTest::addRow("ru_RU.UTF-8 comma") << QByteArray("ru_RU.UTF-8") << ',';
-    QTest::addRow("C point") << QByteArray("C") << '.';
+    QTest::addRow("ru_RU.UTF-8 comma") << QByteArray("ru_RU.UTF-8") << false << ',';
+    QTest::addRow("C point") << QByteArray("C") << false << '.';
+    // tests/app/decimal_digit_locale: a digit is no decimal mark, the point
+    // is taken.
+    QTest::addRow("xx_DIGIT.UTF-8 digit 5 -> point") << QByteArray("xx_DIGIT.UTF-8") << true << '.';
 }
 
 void TestApplicationSetup::localeChangeReadsDecimalMark() {
     QFETCH(QByteArray, locale);
+    QFETCH(bool, made);
     QFETCH(char, mark);
     const QByteArray saved = qgetenv("LC_ALL");
+    if (made) {
+        const QByteArray folder = qgetenv("BW_TEST_LOCALES");
+        if (folder.isEmpty())
+            QFAIL("BW_TEST_LOCALES names no folder: run the suite through ctest, whose set-up makes the locale");
+        qputenv("LOCPATH", folder);
+    }
+    const struct LocPathBack {
+        bool made;
+        ~LocPathBack() {
+            if (made)
+                qunsetenv("LOCPATH");
+        }
+    } locPathBack{made};
     if (!test::LocaleInstalled(locale.constData()))
         QFAIL(test::MissingLocale(locale.constData()).constData());
     qputenv("LC_ALL", locale);

@@ -64,10 +64,31 @@ const Row kRows[] = {
     // Another edit by the user: the position goes, the event runs.
     {{"angle 30 choose 6, paste 4 -> 4| @-1"}, "angle", "30", {{G::Choose, "", 6}, {G::Edit, "4"}}, "4|", -1,
      "45@6 4@-1"},
-    // Arrow steps with the list closed.
-    {{"angle 30 Down -> [35] @4"}, "angle", "30", {{G::Step, "", -1, ArrowKey::Down}}, "[35]", 4, "35@4"},
-    {{"angle 30 Up Up -> [20] @1"}, "angle", "30", {{G::Step, "", -1, ArrowKey::Up}, {G::Step, "", -1, ArrowKey::Up}},
-     "[20]", 1, "25@2 20@1"},
+    // Arrow steps with the list closed. With no entry selected the first key
+    // chooses the row the list stands on: the first at the start.
+    {{"angle 30 Down -> [15] @0"}, "angle", "30", {{G::Step, "", -1, ArrowKey::Down}}, "[15]", 0, "15@0"},
+    {{"angle 30 Down Down -> [20] @1"}, "angle", "30",
+     {{G::Step, "", -1, ArrowKey::Down}, {G::Step, "", -1, ArrowKey::Down}}, "[20]", 1, "15@0 20@1"},
+    {{"angle 30 Up Up -> [15] @0"}, "angle", "30", {{G::Step, "", -1, ArrowKey::Up}, {G::Step, "", -1, ArrowKey::Up}},
+     "[15]", 0, "15@0"},
+    {{"angle 30 PageDown PageDown -> [55] @8"}, "angle", "30",
+     {{G::Step, "", -1, ArrowKey::PageDown}, {G::Step, "", -1, ArrowKey::PageDown}}, "[55]", 8, "15@0 55@8"},
+    // After the user's edit, the first entry the text begins, or the first row.
+    {{"angle [30] type 4 2, Up Up -> [15] @0"}, "angle", "[30]",
+     {{G::Type, "4"}, {G::Type, "2"}, {G::Step, "", -1, ArrowKey::Up}, {G::Step, "", -1, ArrowKey::Up}}, "[15]", 0,
+     "40@5 42@-1 15@0"},
+    {{"angle [30] type 4, Backspace, Down -> [40] @5"}, "angle", "[30]",
+     {{G::Type, "4"}, {G::Backspace}, {G::Step, "", -1, ArrowKey::Down}}, "[40]", 5, "40@5 4@-1 40@5"},
+    {{"angle 30| Backspace, Up -> [30] @3"}, "angle", "30|", {{G::Backspace}, {G::Step, "", -1, ArrowKey::Up}},
+     "[30]", 3, "3@-1 30@3"},
+    {{"angle 30, Delete leaves 0, Down -> [15] @0"}, "angle", "30",
+     {{G::Edit, "|0"}, {G::Step, "", -1, ArrowKey::Down}}, "[15]", 0, "0@-1 15@0"},
+    {{"angle 30, paste 5, PageUp -> [50] @7"}, "angle", "30", {{G::Edit, "5|"}, {G::Step, "", -1, ArrowKey::PageUp}},
+     "[50]", 7, "5@-1 50@7"},
+    {{"angle [30] Backspace to empty, Down -> [15] @0"}, "angle", "[30]",
+     {{G::Backspace}, {G::Step, "", -1, ArrowKey::Down}}, "[15]", 0, "@-1 15@0"},
+    {{"angle 30 choose 6, new list, Down -> [15] @0"}, "angle", "30",
+     {{G::Choose, "", 6}, {G::NewList}, {G::Step, "", -1, ArrowKey::Down}}, "[15]", 0, "45@6 15@0"},
     {{"angle 55 choose 8, Down: nothing"}, "angle", "55", {{G::Choose, "", 8}, {G::Step, "", -1, ArrowKey::Down}},
      "[55]", 8, "55@8"},
     {{"angle 42 PageUp -> [15] @0"}, "angle", "42", {{G::Step, "", -1, ArrowKey::PageUp}}, "[15]", 0, "15@0"},
@@ -76,6 +97,8 @@ const Row kRows[] = {
      "25@2"},
     {{"angle 30 choose 6, nothing highlighted, Down -> [50] @7"}, "angle", "30",
      {{G::Choose, "", 6}, {G::StepFrom, "", -1, ArrowKey::Down}}, "[50]", 7, "45@6 50@7"},
+    {{"angle [30] type 4 2, nothing highlighted, Down -> [15] @0"}, "angle", "[30]",
+     {{G::Type, "4"}, {G::Type, "2"}, {G::StepFrom, "", -1, ArrowKey::Down}}, "[15]", 0, "40@5 42@-1 15@0"},
     // A new list: no position, no event.
     {{"angle 30 choose 6, new list -> [45] @-1, no change for it"}, "angle", "30",
      {{G::Choose, "", 6}, {G::NewList}}, "[45]", -1, "45@6"},
@@ -113,15 +136,15 @@ TEST_P(ComboBoxRulesTest, FollowsTheGesturesOnly) {
             }
             field.selectionStart = field.cursor;
             field.selectionLength = 0;
-            show(box.Backspace());
+            show(box.Backspace(field.text));
             break;
         case G::Choose: show(box.Choose(move.position)); break;
         case G::Edit:
             field = test::Unmark(rules::Utf16(move.typed));
-            show(box.Edited());
+            show(box.Edited(field.text));
             break;
-        case G::Step: show(box.Step(field.text, move.key)); break;
-        case G::StepFrom: show(box.StepFrom(move.position, field.text, move.key)); break;
+        case G::Step: show(box.Step(move.key)); break;
+        case G::StepFrom: show(box.StepFrom(move.position, move.key)); break;
         case G::NewList: box.SetItems(List(row.list)); break;
         }
     }
@@ -136,6 +159,40 @@ TEST(ComboBoxRulesTest, StartsWithNoPosition) {
     const rules::ComboBoxRules box(List("angle"));
     EXPECT_EQ(box.ItemIndex(), -1);
     EXPECT_EQ(box.Items().size(), 9u);
+}
+
+// The entry the list highlights as it opens: the one at ItemIndex, or else
+// the one equal to the text.
+struct HighlightRow : test::Tagged {
+    int chosen; // chosen before the list opens; -1: nothing chosen
+    const char16_t* text;
+    int highlighted;
+};
+
+const HighlightRow kHighlights[] = {
+    {{"nothing chosen, \"30\" -> 3"}, -1, u"30", 3},
+    {{"nothing chosen, \"15\" -> 0"}, -1, u"15", 0},
+    {{"nothing chosen, \"55\" -> 8"}, -1, u"55", 8},
+    {{"nothing chosen, \"42\" -> none"}, -1, u"42", -1},
+    {{"nothing chosen, \"\" -> none"}, -1, u"", -1},
+    {{"\"45\" chosen, then typed over with \"30\" -> 6"}, 6, u"30", 6},
+    {{"\"15\" chosen, \"15\" -> 0"}, 0, u"15", 0},
+};
+
+class HighlightTest : public testing::TestWithParam<HighlightRow> {};
+
+TEST_P(HighlightTest, OnOpening) {
+    rules::ComboBoxRules box(List("angle"));
+    box.Choose(GetParam().chosen);
+    EXPECT_EQ(box.Highlighted(GetParam().text), GetParam().highlighted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HighlightTest, testing::ValuesIn(kHighlights), test::RowName);
+
+TEST(HighlightTest, LettersWithoutRegardToCase) {
+    const rules::ComboBoxRules box(List("letters"));
+    EXPECT_EQ(box.Highlighted(u"ABD"), 1);
+    EXPECT_EQ(box.Highlighted(u"abc"), 0);
 }
 
 TEST(ComboBoxRulesTest, ChoosingOutsideTheListDoesNothing) {

@@ -165,10 +165,10 @@ struct FontRow : test::Tagged {
 };
 
 const FontRow kFonts[] = {
-    {{"window font 11 px regular, 8 pt"}, FontKind::Window, {11, 8, false, false}},
-    {{"label font 13 px bold, 10 pt"}, FontKind::Label, {13, 10, true, false}},
-    {{"bold window font 11 px bold"}, FontKind::BoldWindow, {11, 8, true, false}},
-    {{"site button font 11 px bold teal"}, FontKind::SiteButton, {11, 8, true, true}},
+    {{"window font 11 px regular, 8 pt"}, FontKind::Window, {11, 8, false}},
+    {{"label font 13 px bold, 10 pt"}, FontKind::Label, {13, 10, true}},
+    {{"bold window font 11 px bold"}, FontKind::BoldWindow, {11, 8, true}},
+    {{"site button font 11 px bold teal"}, FontKind::SiteButton, {11, 8, true, rules::Rgb{0, 128, 128}}},
 };
 
 class FontTest : public testing::TestWithParam<FontRow> {};
@@ -178,7 +178,8 @@ TEST_P(FontTest, HeightStyleAndColour) {
     EXPECT_EQ(font.pixelHeight, GetParam().font.pixelHeight);
     EXPECT_EQ(font.points, GetParam().font.points);
     EXPECT_EQ(font.bold, GetParam().font.bold);
-    EXPECT_EQ(font.teal, GetParam().font.teal);
+    EXPECT_EQ(font.colour, GetParam().font.colour);
+    EXPECT_EQ(std::string(font.family), "MS Sans Serif");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FontTest, testing::ValuesIn(kFonts), test::RowName);

@@ -2,6 +2,9 @@
 // ends the start-up with the "Application Error" box and 1; the window
 // closed by any of the user's ways ends it with 0, also with a delay armed,
 // and so does the built program itself, as the system sees its exit code.
+// The start-up reads the user's decimal symbol before the window is built;
+// one that cannot be a decimal mark (a digit, a sign, "e", a blank) gives
+// the point.
 
 #include "boxes.h"
 #include "calc/batten_weight.h"
@@ -205,6 +208,80 @@ TEST_P(ExitCodeTest, ClosingTheWindowEndsWith0) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitCodeTest, testing::ValuesIn(kExitRows), test::RowName);
+
+// The user's decimal symbol for one test, the one found put back at its end.
+// Set from inside the process: wine keeps each process's regional settings
+// as first read, and only the process's own change reaches them.
+class DecimalSymbolScope {
+public:
+    DecimalSymbolScope() { GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, sizeof saved_); }
+    ~DecimalSymbolScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_); }
+    DecimalSymbolScope(const DecimalSymbolScope&) = delete;
+    DecimalSymbolScope& operator=(const DecimalSymbolScope&) = delete;
+
+private:
+    char saved_[8] = {};
+};
+
+struct SymbolRow : test::Tagged {
+    const char* symbol; // the user's decimal symbol when the program starts
+    const char* loadFactor; // ComboBox4 at start
+    const char* g1;
+    const char* g;
+};
+
+// The start-up reads the mark before the window is built: "1.1" with the
+// start values gives g1 5.028… "5.0" and g 5.0 / 0.866 = 5.773… "5.8". A
+// symbol that cannot be a decimal mark gives the point.
+const SymbolRow kSymbolRows[] = {
+    {{"comma -> 1,1, 5,0, 5,8"}, ",", "1,1", "5,0", "5,8"},
+    {{"point -> 1.1, 5.0, 5.8"}, ".", "1.1", "5.0", "5.8"},
+    {{"digit 5 -> the point"}, "5", "1.1", "5.0", "5.8"},
+    {{"digit 0 -> the point"}, "0", "1.1", "5.0", "5.8"},
+    {{"e -> the point"}, "e", "1.1", "5.0", "5.8"},
+    {{"minus -> the point"}, "-", "1.1", "5.0", "5.8"},
+    {{"space -> the point"}, " ", "1.1", "5.0", "5.8"},
+};
+
+class StartUpSymbolTest : public testing::TestWithParam<SymbolRow> {};
+
+TEST_P(StartUpSymbolTest, TheWindowShowsNumbersOfTheMark) {
+    const SymbolRow& row = GetParam();
+    const ProgramScope scope;
+    const DecimalSymbolScope symbol;
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, row.symbol));
+    win32::TForm1* form = nullptr;
+    HWND window = nullptr;
+    std::string loadFactor;
+    std::vector<std::function<bool()>> steps;
+    steps.push_back([&] { return window && IsWindowVisible(window) && ActiveWithFocus(window); });
+    steps.push_back([&] {
+        loadFactor = test::TextOf(form->ComboBox4->Handle());
+        test::SendClick(form->Button1);
+        return true;
+    });
+    steps.push_back([&] { return test::TextOf(form->Edit1->Handle()) == row.g1; });
+    steps.push_back([&] { return test::TextOf(form->Edit2->Handle()) == row.g; });
+    steps.push_back([&] {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return true;
+    });
+    int exitCode = -1;
+    {
+        const Driver driver(std::move(steps));
+        exitCode = win32::RunProgram(GetModuleHandleW(nullptr), SW_SHOWNORMAL, [&](HINSTANCE instance) {
+            auto made = win32::MakeForm1(instance);
+            form = made.get();
+            window = made->Handle();
+            return made;
+        });
+        EXPECT_TRUE(driver.Done());
+    }
+    EXPECT_EQ(loadFactor, row.loadFactor);
+    EXPECT_EQ(exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, StartUpSymbolTest, testing::ValuesIn(kSymbolRows), test::RowName);
 
 // The built program, started as the desktop starts it: its exit code as the
 // system has it.

@@ -1,5 +1,6 @@
 #include "ui/controls/TComboBox.h"
 
+#include "rules/form_definition.h"
 #include "rules/open_list_keys.h"
 #include "rules/text_edit.h"
 #include "ui/controls/editable_combo.h"
@@ -21,9 +22,6 @@
 namespace ui {
 
 namespace {
-
-// Tall enough that every list of the window opens whole, without a scroll bar.
-constexpr int kDropDownCount = 30;
 
 constexpr Qt::KeyboardModifiers kCommandModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -66,7 +64,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     MakeEditableWithoutCompleter(*this);
     // A typed text never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
-    setMaxVisibleItems(kDropDownCount);
+    setMaxVisibleItems(rules::kDropDownCount);
     // No length limit: a line stops at 32767 characters by default and cuts a
     // longer paste without a word.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -96,6 +94,10 @@ void TComboBox::SetText(const QString& text) {
 
 int TComboBox::ItemIndex() const { return rules_.ItemIndex(); }
 
+std::string TComboBox::Utf8Text() const { return Text().toStdString(); }
+
+void TComboBox::SetUtf8Text(const std::string& text) { SetText(QString::fromStdString(text)); }
+
 void TComboBox::SetItems(const QStringList& items) {
     const QString text = Text();
     {
@@ -120,8 +122,7 @@ void TComboBox::showPopup() {
 
 void TComboBox::HighlightPosition() {
     // Qt highlights the entry of its own bookkeeping, which need not be ours.
-    const int position = ItemIndex();
-    const int row = position >= 0 ? position : findText(Text(), Qt::MatchFixedString);
+    const int row = rules_.Highlighted(Text().toStdU16String());
     QAbstractItemView* list = view();
     if (row >= 0)
         list->setCurrentIndex(model()->index(row, modelColumn(), rootModelIndex()));
@@ -211,16 +212,16 @@ void TComboBox::Backspace() {
         const QScopedValueRollback<bool> own(editing_, true);
         lineEdit()->backspace();
     }
-    Apply(rules_.Backspace(), Write::Edit);
+    Apply(rules_.Backspace(Text().toStdU16String()), Write::Edit);
 }
 
-void TComboBox::Step(rules::ArrowKey key) { Apply(rules_.Step(Text().toStdU16String(), key), Write::Replace); }
+void TComboBox::Step(rules::ArrowKey key) { Apply(rules_.Step(key), Write::Replace); }
 
 void TComboBox::StepInOpenList(rules::ArrowKey key) {
     QAbstractItemView* list = view();
     const QModelIndex highlighted = list->currentIndex();
     const rules::Reaction reaction =
-        rules_.StepFrom(highlighted.isValid() ? highlighted.row() : -1, Text().toStdU16String(), key);
+        rules_.StepFrom(highlighted.isValid() ? highlighted.row() : -1, key);
     if (!reaction.field)
         return;
     list->setCurrentIndex(model()->index(ItemIndex(), modelColumn(), rootModelIndex()));
@@ -232,7 +233,7 @@ void TComboBox::Choose(int index) { Apply(rules_.Choose(index), Write::Replace);
 void TComboBox::EditedByUser() {
     if (editing_)
         return;
-    Apply(rules_.Edited(), Write::Edit);
+    Apply(rules_.Edited(Text().toStdU16String()), Write::Edit);
 }
 
 void TComboBox::Apply(const rules::Reaction& reaction, Write write) {

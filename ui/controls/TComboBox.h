@@ -1,63 +1,29 @@
 #pragma once
-// An editable drop-down list that completes typed text against its items and
-// keeps its own list position, ItemIndex, beside the text.
+// The combo box of rules/combo_box_rules.h on Qt: an editable QComboBox that
+// completes typed text against its items and keeps its own list position,
+// ItemIndex, beside the text; the rules are rules::ComboBoxRules, fed the
+// gestures Qt reports, and this box shows what they give.
 //
-// The rule it adds to QComboBox: the Change event and ItemIndex follow the
-// user's gestures only, never Qt's own bookkeeping.
-// The rules themselves are rules::ComboBoxRules; this box feeds them the
-// gestures Qt reports and shows what they give:
-//   a click on an entry of the open list
-//                     -> Text = the entry, ItemIndex = its position, then Change
-//   Up / Down / PageUp / PageDown (and the wheel while focused) with the list
-//   closed            -> the entry rules::ArrowStep gives, chosen as above; none: nothing
-//                        (PageDown the last entry, PageUp the first)
-//   opening the list  -> the whole text selected; the entry at ItemIndex, or
-//                        else the one equal to the text, highlighted
-//   in the open list (rules::InOpenList):
-//     Up / Down / PageUp / PageDown -> the same step, from the highlighted
-//                        entry: chosen at once as above, highlighted, and the
-//                        list stays open
-//     Escape, Enter, Alt+Down, Alt+Up or F4
-//                     -> the list closes; what the steps chose stays chosen,
-//                        and nothing is chosen again
-//     Tab / Shift+Tab -> the list closes and the focus moves on / back
-//     any other key   -> the text, exactly as in the closed box (below); the
-//                        highlight then follows ItemIndex
-//   a typed character -> rules::TypeCharacter: completed -> Change only when ItemIndex
-//                        changed; typed as usual -> ItemIndex -1, Change
-//   Backspace         -> deletes the selection or the character before the
-//                        caret, ItemIndex -1, Change (also when nothing was deleted)
-//   any other edit by the user (Delete, cut, paste, undo, by key, context
-//   menu, drop or input method)
-//                     -> ItemIndex -1, Change; a key that changes nothing: nothing
-//   Enter / Return with the list closed, leaving the box
-//                     -> nothing (no entry is selected or added)
-//   SetText(another text) -> Text shown, ItemIndex kept, no Change
-//   SetText(the text shown) -> nothing at all
+// What Qt adds:
+//   the wheel while the box has the focus -> a step Up or Down, as the arrows
+//   Qt's own choice of the entry equal to the text whenever editing ends (the
+//   box losing the focus, the list opening)  -> not taken for the user's
+//   Qt's completer                           -> none: completion is the rules'
+//   a QLineEdit's limit of 32767 characters  -> none: a paste of any length
+//                                               is taken whole
+//   Change raised from inside Qt's own event handling -> raised plainly; the
+//                        window binds its handler with BindHandler
 //   SetItems          -> Text kept, ItemIndex -1, no Change
-// A chosen entry's text is shown whole and selected, so that typing replaces it.
-// The text has no length limit (a Qt line's default stops at 32767
-// characters): a paste of any length is taken whole.
-//
-// The arrow keys with no entry selected start from the entry equal to the
-// text: Down from "30" in the list "15" ... "55" chooses "35" (see ArrowStep).
-// In the open list they start from the highlighted entry, which the pointer
-// may have moved; with none highlighted, as in the closed box.
-// The open list shows every item (up to 30) and highlights the entry at
-// ItemIndex, or else the one equal to the text.
-//
-// Change is raised plainly, also where Qt reports the choice from inside its
-// own event handling; the window binds its handler inside the failure
-// boundary (BindHandler), so nothing its handler throws reaches Qt.
 
 #include "rules/combo_box_rules.h"
+#include "rules/text_control.h"
 
 #include <QComboBox>
 #include <QStringList>
 
 namespace ui {
 
-class TComboBox : public QComboBox {
+class TComboBox : public QComboBox, public rules::TextControl {
     Q_OBJECT
 
 public:
@@ -67,9 +33,13 @@ public:
     // A text set by the program raises no change event.
     void SetText(const QString& text);
     // The 0-based position of the selected item, -1 when none is selected.
-    int ItemIndex() const;
+    int ItemIndex() const override;
     // Fills the list; no item is selected afterwards.
     void SetItems(const QStringList& items);
+
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
 
     void showPopup() override;
 

@@ -4,11 +4,13 @@
 // when the box gets the focus from the keyboard, not from a mouse click,
 // which is QLineEdit's own behaviour.
 
+#include "rules/text_control.h"
+
 #include <QLineEdit>
 
 namespace ui {
 
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public rules::TextControl {
     Q_OBJECT
 
 public:
@@ -16,6 +18,10 @@ public:
 
     QString Text() const;
     void SetText(const QString& text);
+
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
 };
 
 } // namespace ui

@@ -7,12 +7,13 @@
 //   destroyed while armed                           -> cancelled, never fires
 
 #include "rules/delay.h"
+#include "rules/text_control.h"
 
 #include <QObject>
 
 namespace ui {
 
-class TTimer : public QObject, private rules::TimerSource {
+class TTimer : public QObject, public rules::DelayControl, private rules::TimerSource {
     Q_OBJECT
 
 public:
@@ -21,7 +22,7 @@ public:
 
     bool Enabled() const;
     // true arms, false stops.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) override;
     int Interval() const;
 
     // Where armings get their system timer: starts a repeating timer of

@@ -5,24 +5,18 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
 
-namespace {
-
-const QColor kTeal(0, 128, 128);
-
-} // namespace
-
-QString FontFamilyFrom(const QStringList& installed) {
-    const QString preferred = QString::fromUtf8(rules::kFontFamily);
-    return installed.contains(preferred, Qt::CaseInsensitive) ? preferred
-                                                               : QStringLiteral("Liberation Sans");
+QString FontFamilyFrom(const QString& family, const QStringList& installed) {
+    return installed.contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("Liberation Sans");
 }
 
 QFont FontOf(rules::FontKind kind) {
-    static const QString family = FontFamilyFrom(QFontDatabase::families());
+    static const QStringList installed = QFontDatabase::families();
     const rules::FontDefinition definition = rules::FontOf(kind);
-    QFont font(family);
+    QFont font(FontFamilyFrom(QString::fromUtf8(definition.family), installed));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(definition.pixelHeight);
     font.setBold(definition.bold);
@@ -35,9 +29,11 @@ void ApplyProperties(QWidget& control, const rules::ComponentDefinition& row) {
     if (row.font != rules::FontKind::Window)
         control.setFont(ui::FontOf(row.font));
 
-    if (rules::FontOf(row.font).teal) {
+    if (const std::optional<rules::Rgb> colour = rules::FontOf(row.font).colour) {
+        const QColor caption(colour->red, colour->green, colour->blue);
         QPalette palette = control.palette();
-        palette.setColor(QPalette::ButtonText, kTeal);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(role, caption);
         control.setPalette(palette);
     }
     // A field in the face colour instead of the window colour; the window

@@ -3,13 +3,15 @@
 // control table (rules::ComponentDefinition), and how they map onto Qt:
 //   bounds           -> geometry within the client area, in 96-dpi pixels
 //   FontKind         -> Window: follows the window's font; the others set their own
+//   a font's colour  -> the caption's (text, window text and button text);
+//                       none: the palette's own
 //   ColourKind       -> Parent, clWindow: the palette's own (fields are Base);
 //                       clBtnFace: the face colour (Button) fills the control
 //   hint             -> tooltip; empty: none
 //   CursorKind       -> HandPoint: the pointing hand
 //
-// Fonts: rules::kFontFamily ("MS Sans Serif") where it is installed, else
-// Liberation Sans, at the pixel heights of rules::FontOf.
+// Fonts: the family of rules::FontOf where it is installed, else Liberation
+// Sans, at its pixel heights and in its style.
 
 #include "rules/form_definition.h"
 
@@ -20,8 +22,8 @@ class QWidget;
 
 namespace ui {
 
-// "MS Sans Serif" when installed is among the families, else "Liberation Sans".
-QString FontFamilyFrom(const QStringList& installed);
+// The family asked for when it is among those installed, else "Liberation Sans".
+QString FontFamilyFrom(const QString& family, const QStringList& installed);
 
 // The font of a kind, in the family chosen from the fonts installed here.
 QFont FontOf(rules::FontKind kind);

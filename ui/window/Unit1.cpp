@@ -11,13 +11,14 @@
 #include "ui/controls/TTimer.h"
 #include "ui/controls/control_accessibles.h"
 #include "ui/controls/control_properties.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 #include "ui/window/outer_frame.h"
 
 #include <QCloseEvent>
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -35,7 +36,10 @@ QSize SizeOf(const rules::Size& size) { return {size.width, size.height}; }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+TForm1::TForm1(QWidget* parent) : TForm1(rules::Form1Components(), parent) {}
+
+TForm1::TForm1(std::vector<rules::ComponentDefinition> components, QWidget* parent)
+    : QScrollArea(parent), components_(std::move(components)), client_(new QWidget) {
     InstallControlAccessibles();
     const rules::FormDefinition& form = rules::Form1Definition();
     setObjectName(QStringLiteral("Form1"));
@@ -71,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new TTimer(this, rules::kDelayMs);
     Timer2->setObjectName(QStringLiteral("Timer2"));
+    Bind({ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, Edit1, Edit2}, {Timer1, Timer2});
     SetTabOrder();
     NameBoxesByCaptions();
     BindHandlers();
@@ -80,7 +85,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
 
 template <class Control>
 Control* TForm1::Place(const char* name) {
-    const rules::ComponentDefinition& row = rules::Form1Component(name);
+    const rules::ComponentDefinition& row = rules::ComponentIn(components_, name);
     auto* control = new Control(client_);
     control->setObjectName(QString::fromUtf8(name));
     ApplyProperties(*control, row);
@@ -130,58 +135,8 @@ void TForm1::BindHandlers() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    Timer1->SetEnabled(false);
-    Timer2->SetEnabled(false);
+    StopDelays();
     QScrollArea::closeEvent(event);
-}
-
-void TForm1::Button1Click(QObject* /*Sender*/) { rules::Button1Click(*this); }
-
-void TForm1::ComboBox6Change(QObject* /*Sender*/) { rules::ComboBox6Change(*this); }
-
-void TForm1::Timer1Timer(QObject* /*Sender*/) { rules::Timer1Timer(*this); }
-
-void TForm1::FormCreate(QObject* /*Sender*/) { rules::FormCreate(*this); }
-
-void TForm1::ComboBox4Change(QObject* /*Sender*/) { rules::ComboBox4Change(*this); }
-
-void TForm1::SpeedButton1Click(QObject* /*Sender*/) { rules::SpeedButton1Click(*this); }
-
-void TForm1::Timer2Timer(QObject* /*Sender*/) { rules::Timer2Timer(*this); }
-
-TComboBox* TForm1::ComboBox(rules::Control control) const {
-    switch (control) {
-    case rules::Control::ComboBox1: return ComboBox1;
-    case rules::Control::ComboBox2: return ComboBox2;
-    case rules::Control::ComboBox3: return ComboBox3;
-    case rules::Control::ComboBox4: return ComboBox4;
-    case rules::Control::ComboBox5: return ComboBox5;
-    case rules::Control::ComboBox6: return ComboBox6;
-    default: return nullptr;
-    }
-}
-
-std::string TForm1::Text(rules::Control control) const {
-    if (const TComboBox* box = ComboBox(control))
-        return box->Text().toStdString();
-    return (control == rules::Control::Edit1 ? Edit1 : Edit2)->Text().toStdString();
-}
-
-void TForm1::SetText(rules::Control control, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    if (TComboBox* box = ComboBox(control))
-        box->SetText(shown);
-    else
-        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(shown);
-}
-
-int TForm1::ItemIndex(rules::Control control) const {
-    const TComboBox* box = ComboBox(control);
-    return box ? box->ItemIndex() : -1;
-}
-
-void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
-    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
 }
 
 void TForm1::ShowGreeting() { ui::ShowGreeting(this); }

@@ -7,12 +7,16 @@
 // Building it creates every component from its row of the control table
 // (rules::Form1Components), binds the handlers and, once all twenty exist,
 // runs FormCreate through RunHandler. The handlers' work is the rules'
-// (rules/form1_handlers.h); the window gives them its controls. Closing it
-// stops both delays, so an armed delay's work never runs afterwards.
+// (rules/form1_handlers.h); the window binds its controls to them once
+// (rules::Form1Binding). Closing it stops both delays
+// (rules::Form1Binding::StopDelays).
 
-#include "rules/form1_handlers.h"
+#include "rules/form1_binding.h"
+#include "rules/form_definition.h"
 
 #include <QScrollArea>
+
+#include <vector>
 
 namespace ui {
 
@@ -23,11 +27,14 @@ class TLabel;
 class TSpeedButton;
 class TTimer;
 
-class TForm1 : public QScrollArea, private rules::Form1Controls {
+class TForm1 : public QScrollArea, private rules::Form1Binding {
     Q_OBJECT
 
 public:
+    // Built from the control table, or from another table of the same
+    // components for a test.
     explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(std::vector<rules::ComponentDefinition> components, QWidget* parent = nullptr);
 
     TComboBox* ComboBox1 = nullptr;     // hб, height, mm
     TComboBox* ComboBox2 = nullptr;     // bб, width, mm
@@ -50,25 +57,21 @@ public:
     TSpeedButton* SpeedButton1 = nullptr; // the site button: greeting, then the site
     TTimer* Timer2 = nullptr;           // the delay before Yf is rewritten
 
-    void Button1Click(QObject* Sender);
-    void ComboBox6Change(QObject* Sender);
-    void Timer1Timer(QObject* Sender);
-    void FormCreate(QObject* Sender);
-    void ComboBox4Change(QObject* Sender);
-    void SpeedButton1Click(QObject* Sender);
-    void Timer2Timer(QObject* Sender);
+    // Its handlers, whose work is the rules' (rules::Form1Binding).
+    using rules::Form1Binding::Button1Click;
+    using rules::Form1Binding::ComboBox6Change;
+    using rules::Form1Binding::Timer1Timer;
+    using rules::Form1Binding::FormCreate;
+    using rules::Form1Binding::ComboBox4Change;
+    using rules::Form1Binding::SpeedButton1Click;
+    using rules::Form1Binding::Timer2Timer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::string Text(rules::Control control) const override;
-    void SetText(rules::Control control, const std::string& text) override;
-    int ItemIndex(rules::Control control) const override;
-    void SetEnabled(rules::Timer timer, bool enabled) override;
     void ShowGreeting() override;
     void OpenAddress(const char* address) override;
-    TComboBox* ComboBox(rules::Control control) const;
 
     template <class Control>
     Control* Place(const char* name);
@@ -77,6 +80,7 @@ private:
     // Each box named by its caption for accessibility clients; nothing visible changes.
     void NameBoxesByCaptions();
 
+    std::vector<rules::ComponentDefinition> components_;
     QWidget* client_;
 };
 

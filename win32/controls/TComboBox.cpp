@@ -1,5 +1,6 @@
 #include "win32/controls/TComboBox.h"
 
+#include "rules/form_definition.h"
 #include "rules/open_list_keys.h"
 #include "rules/text_edit.h"
 #include "rules/utf16.h"
@@ -15,13 +16,14 @@ namespace win32 {
 
 namespace {
 
-// Tall enough that every list of the window opens whole, without a scroll bar.
-constexpr int kDropDownCount = 30;
 constexpr UINT_PTR kEditSubclass = 1;
 constexpr UINT_PTR kBoxSubclass = 2;
 // Sent to the box's field after the native box has highlighted its own
 // choice on opening, to highlight ours.
 constexpr UINT kHighlightMessage = WM_APP + 1;
+// Posted when the list closes, to set the native position to ours once the
+// box has done with its own.
+constexpr UINT kFollowMessage = WM_APP + 2;
 
 // Sets a flag for the time of one of our own edits.
 class OwnEdit {
@@ -45,7 +47,7 @@ void Select(HWND edit, int start, int length) { SendMessageW(edit, EM_SETSEL, WP
 // font, and below it the open list's. (Its window rectangle is its field
 // alone while the list is closed.)
 int DroppedHeight(int fieldHeight, std::size_t items, int itemHeight) {
-    return fieldHeight + std::min<int>(int(items), kDropDownCount) * itemHeight + 2;
+    return fieldHeight + std::min<int>(int(items), rules::kDropDownCount) * itemHeight + 2;
 }
 
 int FieldHeight(HWND box) {
@@ -88,7 +90,7 @@ TComboBox::TComboBox(HWND parent, int id, const std::vector<std::string>& items,
     }
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     rules_.SetItems(std::move(list));
-    SendMessageW(box_, CB_SETMINVISIBLE, kDropDownCount, 0);
+    SendMessageW(box_, CB_SETMINVISIBLE, rules::kDropDownCount, 0);
     // Before the subclassing, which under wine makes each message to the box
     // and its field a round trip to the server.
     if (!text.empty())
@@ -120,6 +122,10 @@ void TComboBox::SetText(const std::u16string& text) {
     SetWindowTextUtf16(box_, text);
 }
 
+std::string TComboBox::Utf8Text() const { return rules::Utf8(Text()); }
+
+void TComboBox::SetUtf8Text(const std::string& text) { SetText(rules::Utf16(text)); }
+
 void TComboBox::Place(const ComboPlace& at) {
     if (at == placed_)
         return;
@@ -134,7 +140,7 @@ void TComboBox::Notified(WORD code) {
     switch (code) {
     case CBN_EDITCHANGE:
         if (!editing_)
-            Apply(rules_.Edited(), Write::Edit);
+            Apply(rules_.Edited(Text()), Write::Edit);
         break;
     case CBN_SELENDOK: {
         // A click on an entry of the open list; the keys of the open list
@@ -148,6 +154,13 @@ void TComboBox::Notified(WORD code) {
     }
     case CBN_DROPDOWN:
         PostMessageW(edit_, kHighlightMessage, 0, 0);
+        break;
+    case CBN_CLOSEUP:
+        // The open list's row under the pointer, or the one highlighted on
+        // opening, is the native position until a choice or our own edit:
+        // once the list has closed, and its choice is made, it is ItemIndex
+        // again.
+        PostMessageW(edit_, kFollowMessage, 0, 0);
         break;
     default: break;
     }
@@ -208,9 +221,13 @@ LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
         if (delta == 0 || ListOpen())
             break;
-        Apply(rules_.Step(Text(), delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
+        Apply(rules_.Step(delta > 0 ? rules::ArrowKey::Up : rules::ArrowKey::Down), Write::Replace);
         return 0;
     }
+    case kFollowMessage:
+        if (!ListOpen())
+            FollowPosition();
+        return 0;
     case kHighlightMessage:
         if (ListOpen()) {
             HighlightPosition();
@@ -224,12 +241,14 @@ LRESULT TComboBox::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
     const rules::KeyPress press = KeyPressOf(key, lParam, ModifiersHeldNow());
+    if (key == VK_DELETE)
+        WidenOverPairAfterCaret();
     if (ListOpen()) {
         const rules::OpenListKey what = rules::InOpenList(press);
         switch (what.action) {
         case rules::OpenListAction::Step: {
             const int highlighted = int(SendMessageW(list_, LB_GETCURSEL, 0, 0));
-            const rules::Reaction reaction = rules_.StepFrom(highlighted, Text(), what.step);
+            const rules::Reaction reaction = rules_.StepFrom(highlighted, what.step);
             if (reaction.field)
                 SendMessageW(list_, LB_SETCURSEL, WPARAM(ItemIndex()), 0);
             Apply(reaction, Write::Replace);
@@ -258,7 +277,7 @@ bool TComboBox::OnKeyDown(WPARAM key, LPARAM lParam) {
     if (!arrow || press.modifiers.alt)
         return false; // Alt+Down and Alt+Up open and close the list
     if (const auto step = rules::StepInClosedBox(press))
-        Apply(rules_.Step(Text(), *step), Write::Replace);
+        Apply(rules_.Step(*step), Write::Replace);
     return true;
 }
 
@@ -273,24 +292,41 @@ void TComboBox::Type(std::u16string_view typed) {
 void TComboBox::Backspace(WPARAM wParam, LPARAM lParam) {
     {
         const OwnEdit own(editing_);
+        // The field's own Backspace takes one UTF-16 unit: before the caret
+        // a character beyond U+FFFF is a pair, taken whole.
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start == end && start >= 2) {
+            const std::u16string text = Text();
+            if (end <= text.size() && IsLowSurrogate(wchar_t(text[end - 1])) &&
+                IsHighSurrogate(wchar_t(text[end - 2])))
+                Select(edit_, int(end - 2), 2);
+        }
         DefSubclassProc(edit_, WM_CHAR, wParam, lParam);
     }
-    Apply(rules_.Backspace(), Write::Edit);
+    Apply(rules_.Backspace(Text()), Write::Edit);
+}
+
+// The field's own Delete takes one UTF-16 unit: after the caret a
+// character beyond U+FFFF is a pair, selected whole for it to take.
+void TComboBox::WidenOverPairAfterCaret() {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start != end)
+        return;
+    const std::u16string text = Text();
+    if (std::size_t(end) + 1 < text.size() && IsHighSurrogate(wchar_t(text[end])) &&
+        IsLowSurrogate(wchar_t(text[end + 1]))) {
+        const OwnEdit own(editing_);
+        Select(edit_, int(end), 2);
+    }
 }
 
 bool TComboBox::ListOpen() const { return SendMessageW(box_, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
-void TComboBox::HighlightPosition() {
-    int row = ItemIndex();
-    if (row < 0) {
-        const std::u16string text = Text();
-        const auto& items = rules_.Items();
-        const auto equal = std::find_if(items.begin(), items.end(),
-                                        [&](const std::u16string& item) { return rules::EqualIgnoringCase(item, text); });
-        row = equal == items.end() ? -1 : int(equal - items.begin());
-    }
-    SendMessageW(list_, LB_SETCURSEL, WPARAM(row), 0);
-}
+void TComboBox::HighlightPosition() { SendMessageW(list_, LB_SETCURSEL, WPARAM(rules_.Highlighted(Text())), 0); }
 
 void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
     if (reaction.field) {
@@ -308,8 +344,27 @@ void TComboBox::Apply(const rules::Reaction& reaction, Write write) {
         }
         Select(edit_, field.selectionStart, field.selectionLength);
     }
+    FollowPosition();
     if (reaction.change && Change)
         Change();
+}
+
+// The native box's own position (CB_SETCURSEL) puts the entry's text into
+// the field, or empties it for none, and selects it: the field's text and
+// selection are put back as they were, as our own edit.
+void TComboBox::FollowPosition() {
+    const int position = ItemIndex();
+    if (int(SendMessageW(box_, CB_GETCURSEL, 0, 0)) == position)
+        return;
+    const OwnEdit own(editing_);
+    const std::u16string text = Text();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(box_, CB_SETCURSEL, WPARAM(position), 0);
+    if (Text() != text)
+        SetWindowTextUtf16(edit_, text);
+    SendMessageW(edit_, EM_SETSEL, WPARAM(start), LPARAM(end));
 }
 
 } // namespace win32

@@ -1,37 +1,26 @@
 #pragma once
-// An editable drop-down box (COMBOBOX, CBS_DROPDOWN) that completes typed
-// text against its list and keeps its own list position, ItemIndex, beside
-// the text: the native box with the rules of rules::ComboBoxRules laid over
-// its notifications.
+// The combo box of rules/combo_box_rules.h on Win32: the native editable
+// drop-down box (COMBOBOX, CBS_DROPDOWN) with rules::ComboBoxRules laid over
+// its notifications, keeping its own list position, ItemIndex, beside the
+// text.
 //
-// The rule it adds to the native box: the Change event and ItemIndex follow
-// the user's gestures only, never the box's own bookkeeping nor the
-// program's texts.
-//   a click on an entry of the open list (CBN_SELENDOK)
-//                     -> Text = the entry, ItemIndex = its position, then Change
-//   Up / Down / PageUp / PageDown or the wheel, the list closed
-//                     -> the entry rules::ArrowStep gives, chosen as above
-//                        (Alt+Down, Alt+Up and F4 open and close the list)
+// What Win32 adds:
+//   a click on an entry of the open list  -> the box's CBN_SELENDOK
+//   the wheel, the list closed             -> a step Up or Down, as the arrows
 //   the box focused by the keyboard (Tab, Shift+Tab)
 //                     -> its whole text selected, every time; a click into
 //                        the field leaves the caret where it falls
-//   opening the list  -> the whole text selected; the entry at ItemIndex, or
-//                        else the one equal to the text, highlighted
-//   a key in the open list (rules::InOpenList): a step chooses at once and
-//                        the list stays open; Escape, Enter and F4 close it
-//                        and choose nothing more; any other key edits the text
-//   a typed character -> rules::TypeCharacter: completed -> Change only when
-//                        ItemIndex changed; typed as usual -> ItemIndex -1, Change
-//   Backspace         -> the box deletes; ItemIndex -1, Change (also when
-//                        nothing was deleted)
-//   any other edit by the user (Delete, cut, paste, undo, the context menu)
-//                     -> ItemIndex -1, Change; a key that changes nothing: nothing
-//   SetText(another text) -> Text shown, ItemIndex kept, no Change
-//   SetText(the text shown) -> nothing at all
-// The box's text has no length limit. Change is raised plainly; the window
-// binds its handler inside the failure boundary.
+//   the native box's own list position and its selection of the entry equal
+//   to the text       -> not taken for the user's
+//   an edit's limit of 30000 characters    -> none
+//   the native list position (CB_GETCURSEL), which screen readers and other
+//   programs read     -> ItemIndex after every gesture, the field's text and
+//                        selection left as the gesture made them
+//   Backspace, Delete beside a character beyond U+FFFF
+//                     -> both halves of its pair deleted, never one
 
 #include "rules/combo_box_rules.h"
+#include "rules/text_control.h"
 
 #include <windows.h>
 
@@ -43,7 +32,7 @@ namespace win32 {
 
 // Where a box stands and in which font: its field's left and top edges and
 // width, and the height of a row of its open list, which shows every entry
-// (up to 30).
+// (up to rules::kDropDownCount).
 struct ComboPlace {
     int left = 0;
     int top = 0;
@@ -53,7 +42,7 @@ struct ComboPlace {
     friend bool operator==(const ComboPlace&, const ComboPlace&) = default;
 };
 
-class TComboBox {
+class TComboBox : public rules::TextControl {
 public:
     // Made in its place and font at once: each later change of either lays
     // the native box out anew, which is most of what making one costs.
@@ -70,7 +59,11 @@ public:
 
     std::u16string Text() const;
     void SetText(const std::u16string& text);
-    int ItemIndex() const { return rules_.ItemIndex(); }
+    int ItemIndex() const override { return rules_.ItemIndex(); }
+
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
 
     // Moved or given another font; nothing when it stands so already.
     void Place(const ComboPlace& at);
@@ -91,9 +84,11 @@ private:
     bool OnKeyDown(WPARAM key, LPARAM lParam);
     void Type(std::u16string_view typed);
     void Backspace(WPARAM wParam, LPARAM lParam);
+    void WidenOverPairAfterCaret();
     void HighlightPosition();
     bool ListOpen() const;
     void Apply(const rules::Reaction& reaction, Write write);
+    void FollowPosition();
 
     HWND box_ = nullptr;
     HWND edit_ = nullptr;

@@ -10,7 +10,6 @@ namespace win32 {
 namespace {
 
 constexpr UINT_PTR kButtonSubclass = 1;
-constexpr COLORREF kTeal = RGB(0, 128, 128);
 
 } // namespace
 
@@ -78,7 +77,7 @@ LRESULT TSpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(button_, message, wParam, lParam);
 }
 
-void TSpeedButton::Draw(const DRAWITEMSTRUCT& item, HFONT font) const {
+void TSpeedButton::Draw(const DRAWITEMSTRUCT& item, HFONT font, COLORREF caption) const {
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
@@ -86,9 +85,9 @@ void TSpeedButton::Draw(const DRAWITEMSTRUCT& item, HFONT font) const {
         OffsetRect(&face, 1, 1);
     const HGDIOBJ previous = SelectObject(item.hDC, font);
     SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, kTeal);
-    const std::wstring caption = Wide(WindowText(button_));
-    DrawTextW(item.hDC, caption.c_str(), int(caption.size()), &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(item.hDC, caption);
+    const std::wstring text = Wide(WindowText(button_));
+    DrawTextW(item.hDC, text.c_str(), int(text.size()), &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(item.hDC, previous);
 }
 

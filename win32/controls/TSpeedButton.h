@@ -1,6 +1,6 @@
 #pragma once
 // A button for the mouse alone, drawn by the window (an owner-drawn BUTTON):
-// a raised face with its caption centred in the site button's teal, no
+// a raised face with its caption centred in the colour it is drawn with, no
 // latching, never the keyboard focus and not in the tab order. A click is a
 // press and a release over the button; a release elsewhere does nothing.
 //   left button down on it          -> drawn pressed, the mouse captured
@@ -26,8 +26,8 @@ public:
     TSpeedButton& operator=(const TSpeedButton&) = delete;
 
     HWND Handle() const { return button_; }
-    // The face, for the parent's WM_DRAWITEM.
-    void Draw(const DRAWITEMSTRUCT& item, HFONT font) const;
+    // The face, for the parent's WM_DRAWITEM, the caption in font and colour.
+    void Draw(const DRAWITEMSTRUCT& item, HFONT font, COLORREF caption) const;
 
     std::function<void()> Click;
 

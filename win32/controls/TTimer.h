@@ -11,12 +11,13 @@
 // clock of its own or makes the system refuse a timer.
 
 #include "rules/delay.h"
+#include "rules/text_control.h"
 
 #include <windows.h>
 
 namespace win32 {
 
-class TTimer : private rules::TimerSource {
+class TTimer : public rules::DelayControl, private rules::TimerSource {
 public:
     TTimer(HWND window, int intervalMs);
     ~TTimer();
@@ -24,7 +25,7 @@ public:
     TTimer& operator=(const TTimer&) = delete;
 
     bool Enabled() const { return delay_.Enabled(); }
-    void SetEnabled(bool enabled) { delay_.SetEnabled(enabled); }
+    void SetEnabled(bool enabled) override { delay_.SetEnabled(enabled); }
     int Interval() const { return delay_.Interval(); }
     bool Expired(UINT_PTR timerId) const { return timerId <= 0x7FFFFFFF && delay_.Owns(int(timerId)); }
 

@@ -2,14 +2,17 @@
 
 #include "calc/number_text.h"
 #include "rules/form_definition.h"
+#include "rules/scroll_bars.h"
 #include "rules/utf16.h"
 #include "win32/boxes/greeting_dialog.h"
 #include "win32/boxes/site_visit.h"
 #include "win32/controls/child_control.h"
 #include "win32/controls/window_text.h"
-#include "win32/window/handler_dispatch.h"
+#include "win32/window/control_colours.h"
+#include "win32/window/failure_boundary.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,14 +28,6 @@ constexpr int kScrollLine = 8;
 // message loop, once the window is shown. No pointer rests on a control
 // before that, and the tooltip window is no part of showing the window.
 constexpr UINT kMakeHintsMessage = WM_APP + 20;
-
-std::size_t RowOf(const char* name) {
-    const auto& rows = rules::Form1Components();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::string_view(rows[i].name) == name)
-            return i;
-    throw std::logic_error(std::string("no component ") + name);
-}
 
 HICON MainIcon(HINSTANCE instance, int metric) {
     const int size = GetSystemMetrics(metric);
@@ -67,7 +62,10 @@ UINT TaskbarCreated() {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) {
+TForm1::TForm1(HINSTANCE instance) : TForm1(instance, rules::Form1Components()) {}
+
+TForm1::TForm1(HINSTANCE instance, std::vector<rules::ComponentDefinition> components)
+    : components_(std::move(components)) {
     RegisterFormClass(instance, &TForm1::WindowProc);
     const rules::FormDefinition& form = rules::Form1Definition();
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, WideFromUtf8(form.caption).c_str(),
@@ -91,16 +89,34 @@ TForm1::~TForm1() {
 
 bool TForm1::TakeDialogMessage(MSG& message) { return window_ && IsDialogMessageW(window_, &message); }
 
+std::size_t TForm1::RowOf(const char* name) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (std::string_view(components_[i].name) == name)
+            return i;
+    throw std::logic_error(std::string("no component ") + name);
+}
+
+const rules::ComponentDefinition* TForm1::RowOf(HWND control) const {
+    for (const TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
+                                 ComboBox6.get()})
+        if (box && control && (control == box->EditHandle() || control == box->ListHandle()))
+            control = box->Handle();
+    if (!control || GetParent(control) != window_)
+        return nullptr;
+    const int row = GetDlgCtrlID(control) - IdOf(0);
+    return row >= 0 && std::size_t(row) < components_.size() ? &components_[std::size_t(row)] : nullptr;
+}
+
 void TForm1::CreateComponents() {
     const auto label = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        const rules::ComponentDefinition& definition = rules::Form1Components()[row];
+        const rules::ComponentDefinition& definition = components_[row];
         return std::make_unique<TLabel>(window_, IdOf(row), definition.wordWrap, PlaceOf(definition),
                                         WideFromUtf8(definition.text).c_str());
     };
     const auto combo = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        const rules::ComponentDefinition& definition = rules::Form1Components()[row];
+        const rules::ComponentDefinition& definition = components_[row];
         auto made = std::make_unique<TComboBox>(window_, IdOf(row), definition.items, ComboPlaceOf(definition),
                                                 rules::Utf16(definition.text));
         if (!made->Handle())
@@ -109,8 +125,8 @@ void TForm1::CreateComponents() {
     };
     const auto edit = [this](const char* name) {
         const std::size_t row = RowOf(name);
-        auto made = std::make_unique<TEdit>(window_, IdOf(row), PlaceOf(rules::Form1Components()[row]));
-        made->SetText(rules::Utf16(rules::Form1Components()[row].text));
+        auto made = std::make_unique<TEdit>(window_, IdOf(row), PlaceOf(components_[row]));
+        made->SetText(rules::Utf16(components_[row].text));
         return made;
     };
 
@@ -122,14 +138,14 @@ void TForm1::CreateComponents() {
     Label6 = label("Label6");
     Label7 = label("Label7");
     Label8 = label("Label8");
-    const rules::ComponentDefinition& site = rules::Form1Component("SpeedButton1");
+    const rules::ComponentDefinition& site = rules::ComponentIn(components_, "SpeedButton1");
     SpeedButton1 = std::make_unique<TSpeedButton>(window_, IdOf(RowOf(site.name)), PlaceOf(site),
                                                   WideFromUtf8(site.text).c_str());
     ComboBox1 = combo("ComboBox1");
     ComboBox2 = combo("ComboBox2");
     ComboBox3 = combo("ComboBox3");
     ComboBox4 = combo("ComboBox4");
-    const rules::ComponentDefinition& button = rules::Form1Component("Button1");
+    const rules::ComponentDefinition& button = rules::ComponentIn(components_, "Button1");
     Button1 = MakeChildControl(window_, IdOf(RowOf(button.name)), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
                                PlaceOf(button), WideFromUtf8(button.text).c_str());
     ComboBox5 = combo("ComboBox5");
@@ -138,7 +154,10 @@ void TForm1::CreateComponents() {
     Edit2 = edit("Edit2");
     Timer1 = std::make_unique<TTimer>(window_, rules::kDelayMs);
     Timer2 = std::make_unique<TTimer>(window_, rules::kDelayMs);
-    for (const rules::ComponentDefinition& row : rules::Form1Components())
+    Bind({ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(), ComboBox6.get(),
+          Edit1.get(), Edit2.get()},
+         {Timer1.get(), Timer2.get()});
+    for (const rules::ComponentDefinition& row : components_)
         if (!Component(row.name))
             throw std::runtime_error("Error creating window handle");
 
@@ -170,7 +189,7 @@ void TForm1::MakeHints() {
     if (hints_)
         return;
     hints_ = std::make_unique<Hints>(window_);
-    for (const rules::ComponentDefinition& row : rules::Form1Components())
+    for (const rules::ComponentDefinition& row : components_)
         hints_->Add(Component(row.name), row.hint);
 }
 
@@ -192,7 +211,7 @@ void TForm1::LayOut() {
 }
 
 void TForm1::PlaceComponents() {
-    for (const rules::ComponentDefinition& row : rules::Form1Components()) {
+    for (const rules::ComponentDefinition& row : components_) {
         HWND control = Component(row.name);
         if (row.kind == rules::ControlKind::ComboBox) {
             for (TComboBox* box : {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(),
@@ -215,43 +234,51 @@ void TForm1::FitToComponents() {
                               Label7.get(), Label8.get()})
             label->SizeToCaption(fonts_->Of(rules::FontKind::Label));
     std::vector<rules::Rect> bounds;
-    for (const rules::ComponentDefinition& row : rules::Form1Components())
+    for (const rules::ComponentDefinition& row : components_)
         bounds.push_back(row.bounds);
     extent_ = scale.Extent(bounds);
     FitScrollBars();
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-// The scroll bars show where the client area is smaller than what the
-// controls cover; a bar that goes takes its scrolling with it.
+// The scroll bars by rules::FitScrollBars, from the client area the window
+// would have without them, whatever bars it shows now; a bar that goes takes
+// its scrolling with it, and a window made smaller keeps the controls' far
+// edges on the client area's edges.
 void TForm1::FitScrollBars() {
     static bool fitting = false;
     if (fitting)
         return;
     fitting = true;
-    for (int pass = 0; pass < 3; ++pass) {
-        RECT client{};
-        GetClientRect(window_, &client);
-        for (const int bar : {SB_HORZ, SB_VERT}) {
-            const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
-            const int page = bar == SB_HORZ ? client.right : client.bottom;
-            LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
-            const int most = std::max(0, extent - page);
-            if (position > most) {
-                const int back = position - most;
-                position = most;
-                ScrollWindowEx(window_, bar == SB_HORZ ? back : 0, bar == SB_VERT ? back : 0, nullptr, nullptr,
-                               nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-            }
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            info.nMin = 0;
-            info.nMax = extent - 1;
-            info.nPage = UINT(std::max(0, page));
-            info.nPos = int(position);
-            SetScrollInfo(window_, bar, &info, TRUE);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const rules::Size thickness{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+    const rules::Size bare{int(client.right) + ((style & WS_VSCROLL) ? thickness.width : 0),
+                           int(client.bottom) + ((style & WS_HSCROLL) ? thickness.height : 0)};
+    const rules::ScrollBars bars = rules::FitScrollBars(extent_, bare, thickness);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        const bool shown = bar == SB_HORZ ? bars.horizontal : bars.vertical;
+        const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
+        const int page = bar == SB_HORZ ? bars.page.width : bars.page.height;
+        const int most = bar == SB_HORZ ? bars.end.x : bars.end.y;
+        LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        if (position > most) {
+            const int back = int(position) - most;
+            position = most;
+            ScrollWindowEx(window_, bar == SB_HORZ ? back : 0, bar == SB_VERT ? back : 0, nullptr, nullptr, nullptr,
+                           nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
         }
+        // A page as large as the range hides the bar; one smaller shows it.
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = extent - 1;
+        info.nPage = UINT(shown ? page : std::max(page, extent));
+        info.nPos = int(position);
+        SetScrollInfo(window_, bar, &info, TRUE);
+        ShowScrollBar(window_, bar, shown ? TRUE : FALSE);
     }
     fitting = false;
 }
@@ -274,6 +301,19 @@ void TForm1::Scroll(int bar, WORD request) {
     case SB_BOTTOM: position = most; break;
     default: return;
     }
+    ScrollTo(bar, position);
+}
+
+// The controls moved to a position of the bar, within its range.
+void TForm1::ScrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)))
+        return;
+    const int most = std::max(0, info.nMax + 1 - int(info.nPage));
     position = std::clamp(position, 0, most);
     LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
     const int delta = position - int(scrolled);
@@ -287,15 +327,49 @@ void TForm1::Scroll(int bar, WORD request) {
     SetScrollInfo(window_, bar, &info, TRUE);
 }
 
-HBRUSH TForm1::FieldColour(HWND control, HDC dc) const {
-    for (const TComboBox* box : {ComboBox4.get(), ComboBox6.get()}) {
-        if (box && (control == box->EditHandle() || control == box->ListHandle() || control == box->Handle())) {
-            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return GetSysColorBrush(COLOR_BTNFACE);
-        }
+// A control the keyboard focuses where the window is scrolled is scrolled
+// into view: its far edge onto the client area's edge, or its near edge
+// onto the near one, as little as that takes.
+void TForm1::ScrollIntoView(HWND focus) {
+    HWND control = focus;
+    while (control && GetParent(control) != window_)
+        control = GetParent(control);
+    if (!control)
+        return;
+    RECT at{};
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&at), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        const int nearEdge = bar == SB_HORZ ? int(at.left) : int(at.top);
+        const int farEdge = bar == SB_HORZ ? int(at.right) : int(at.bottom);
+        const int page = bar == SB_HORZ ? int(client.right) : int(client.bottom);
+        const LONG position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        int by = 0;
+        if (nearEdge < 0)
+            by = nearEdge;
+        else if (farEdge > page)
+            by = std::min(farEdge - page, nearEdge);
+        if (by != 0)
+            ScrollTo(bar, int(position) + by);
     }
-    return nullptr;
+}
+
+// The face and caption colours of the control's row, where they are not
+// those the system gives its kind of control (systemFace, and the window
+// text colour).
+HBRUSH TForm1::PaintColours(HWND control, HDC dc, int systemFace) const {
+    const rules::ComponentDefinition* row = RowOf(control);
+    if (!row)
+        return nullptr;
+    const int face = FaceColourOf(*row);
+    const std::optional<COLORREF> caption = FixedCaptionColourOf(*row);
+    if (face == systemFace && !caption)
+        return nullptr;
+    SetBkColor(dc, GetSysColor(face));
+    SetTextColor(dc, CaptionColourOf(*row));
+    return GetSysColorBrush(face);
 }
 
 void TForm1::OnCommand(WORD id, WORD code) {
@@ -317,8 +391,7 @@ void TForm1::PressFocusedButton() {
 }
 
 void TForm1::Close() {
-    Timer1->SetEnabled(false);
-    Timer2->SetEnabled(false);
+    StopDelays();
     DestroyWindow(window_);
 }
 
@@ -357,14 +430,15 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (SpeedButton1 && item.hwndItem == SpeedButton1->Handle() && fonts_) {
-            SpeedButton1->Draw(item, fonts_->Of(rules::FontKind::SiteButton));
+            const rules::ComponentDefinition& row = *RowOf(SpeedButton1->Handle());
+            SpeedButton1->Draw(item, fonts_->Of(row.font), CaptionColourOf(row));
             return TRUE;
         }
         break;
     }
     case WM_SETCURSOR: {
-        const auto over = reinterpret_cast<HWND>(wParam);
-        if (LOWORD(lParam) == HTCLIENT && (over == Button1 || (SpeedButton1 && over == SpeedButton1->Handle()))) {
+        const rules::ComponentDefinition* over = RowOf(reinterpret_cast<HWND>(wParam));
+        if (LOWORD(lParam) == HTCLIENT && over && over->cursor == rules::CursorKind::HandPoint) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         }
@@ -372,7 +446,9 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-        if (const HBRUSH brush = FieldColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+    case WM_CTLCOLORSTATIC:
+        if (const HBRUSH brush = PaintColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                                              message == WM_CTLCOLORSTATIC ? COLOR_BTNFACE : COLOR_WINDOW))
             return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_SIZE:
@@ -385,6 +461,13 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_NEXTDLGCTL: {
+        // Tab and Shift+Tab, and a drop-down box's list closed by them.
+        const LRESULT result = DefDlgProcW(self, message, wParam, lParam);
+        if (window_)
+            ScrollIntoView(GetFocus());
+        return result;
+    }
     case WM_DPICHANGED:
         LayOut();
         return 0;
@@ -410,48 +493,6 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefDlgProcW(self, message, wParam, lParam);
-}
-
-void TForm1::Button1Click(void* /*Sender*/) { rules::Button1Click(*this); }
-void TForm1::ComboBox6Change(void* /*Sender*/) { rules::ComboBox6Change(*this); }
-void TForm1::Timer1Timer(void* /*Sender*/) { rules::Timer1Timer(*this); }
-void TForm1::FormCreate(void* /*Sender*/) { rules::FormCreate(*this); }
-void TForm1::ComboBox4Change(void* /*Sender*/) { rules::ComboBox4Change(*this); }
-void TForm1::SpeedButton1Click(void* /*Sender*/) { rules::SpeedButton1Click(*this); }
-void TForm1::Timer2Timer(void* /*Sender*/) { rules::Timer2Timer(*this); }
-
-TComboBox* TForm1::Combo(rules::Control control) const {
-    switch (control) {
-    case rules::Control::ComboBox1: return ComboBox1.get();
-    case rules::Control::ComboBox2: return ComboBox2.get();
-    case rules::Control::ComboBox3: return ComboBox3.get();
-    case rules::Control::ComboBox4: return ComboBox4.get();
-    case rules::Control::ComboBox5: return ComboBox5.get();
-    case rules::Control::ComboBox6: return ComboBox6.get();
-    default: return nullptr;
-    }
-}
-
-std::string TForm1::Text(rules::Control control) const {
-    if (const TComboBox* box = Combo(control))
-        return rules::Utf8(box->Text());
-    return rules::Utf8((control == rules::Control::Edit1 ? Edit1 : Edit2)->Text());
-}
-
-void TForm1::SetText(rules::Control control, const std::string& text) {
-    if (TComboBox* box = Combo(control))
-        box->SetText(rules::Utf16(text));
-    else
-        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(rules::Utf16(text));
-}
-
-int TForm1::ItemIndex(rules::Control control) const {
-    const TComboBox* box = Combo(control);
-    return box ? box->ItemIndex() : -1;
-}
-
-void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
-    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
 }
 
 void TForm1::ShowGreeting() { win32::ShowGreeting(window_); }

@@ -9,8 +9,9 @@
 // tab order, Enter and Space on the focused button only, the focus back on
 // the control that had it when the window is active again, the first tab
 // stop focused at first. Its outer rectangle is 342, 120, 331 x 388; it
-// scrolls, with scroll bars, when its client area is smaller than the part
-// the controls cover. On a display of another density than 96 pixels per
+// scrolls, with the scroll bars of rules::FitScrollBars, when its client
+// area is smaller than the part the controls cover, whatever size it had
+// before. On a display of another density than 96 pixels per
 // inch it is built at the scale of rules::DensityScale (WindowFonts); its
 // own place and outer size are not scaled.
 //
@@ -20,10 +21,10 @@
 // FormCreate inside the failure boundary; the controls' hints are made by
 // the first message the window handles after that. A change of the
 // system's settings (WM_SETTINGCHANGE) and a new taskbar ("TaskbarCreated")
-// read the decimal mark again. Closing it stops both delays, so an armed
-// delay's work never runs afterwards, and ends the message loop with 0.
+// read the decimal mark again. Closing it stops both delays
+// (rules::Form1Binding::StopDelays) and ends the message loop with 0.
 
-#include "rules/form1_handlers.h"
+#include "rules/form1_binding.h"
 #include "win32/controls/TComboBox.h"
 #include "win32/controls/TEdit.h"
 #include "win32/controls/TLabel.h"
@@ -35,13 +36,17 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 namespace win32 {
 
-class TForm1 : private rules::Form1Controls {
+class TForm1 : private rules::Form1Binding {
 public:
-    // Creates the window, hidden; throws when the system refuses a window.
+    // Creates the window, hidden, from the control table, or from another
+    // table of the same components for a test; throws when the system
+    // refuses a window.
     explicit TForm1(HINSTANCE instance);
+    TForm1(HINSTANCE instance, std::vector<rules::ComponentDefinition> components);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -66,13 +71,14 @@ public:
     std::unique_ptr<TSpeedButton> SpeedButton1; // the site button: greeting, then the site
     std::unique_ptr<TTimer> Timer2;           // the delay before Yf is rewritten
 
-    void Button1Click(void* Sender);
-    void ComboBox6Change(void* Sender);
-    void Timer1Timer(void* Sender);
-    void FormCreate(void* Sender);
-    void ComboBox4Change(void* Sender);
-    void SpeedButton1Click(void* Sender);
-    void Timer2Timer(void* Sender);
+    // Its handlers, whose work is the rules' (rules::Form1Binding).
+    using rules::Form1Binding::Button1Click;
+    using rules::Form1Binding::ComboBox6Change;
+    using rules::Form1Binding::Timer1Timer;
+    using rules::Form1Binding::FormCreate;
+    using rules::Form1Binding::ComboBox4Change;
+    using rules::Form1Binding::SpeedButton1Click;
+    using rules::Form1Binding::Timer2Timer;
 
     // The child window of a component, by its name in the control table.
     HWND Component(const char* name) const;
@@ -94,19 +100,21 @@ private:
     ComboPlace ComboPlaceOf(const rules::ComponentDefinition& row) const;
     void OnCommand(WORD id, WORD code);
     void PressFocusedButton();
-    HBRUSH FieldColour(HWND control, HDC dc) const;
+    std::size_t RowOf(const char* name) const;
+    // The row of a component's window, or of a part of one (a drop-down
+    // box's field or list); none for any other window.
+    const rules::ComponentDefinition* RowOf(HWND control) const;
+    HBRUSH PaintColours(HWND control, HDC dc, int systemFace) const;
     void Scroll(int bar, WORD request);
+    void ScrollTo(int bar, int position);
+    void ScrollIntoView(HWND focus);
     void FitScrollBars();
     void Close();
 
-    std::string Text(rules::Control control) const override;
-    void SetText(rules::Control control, const std::string& text) override;
-    int ItemIndex(rules::Control control) const override;
-    void SetEnabled(rules::Timer timer, bool enabled) override;
     void ShowGreeting() override;
     void OpenAddress(const char* address) override;
-    TComboBox* Combo(rules::Control control) const;
 
+    std::vector<rules::ComponentDefinition> components_;
     HWND window_ = nullptr;
     std::unique_ptr<WindowFonts> fonts_;
     std::unique_ptr<Hints> hints_;

@@ -1,17 +1,19 @@
 #include "win32/window/window_fonts.h"
 
+#include "win32/controls/window_text.h"
+
 namespace win32 {
 
 namespace {
 
-HFONT MakeFont(int pixelHeight, bool bold) {
-    // "MS Sans Serif" in the Cyrillic set the window's texts need: the
-    // default set of a Western system holds no Cyrillic letter, and its
-    // "MS Sans Serif" would draw every caption as boxes. Where the face has
-    // no Cyrillic set, the system's font mapper takes the nearest that has.
-    return CreateFontW(-pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+HFONT MakeFont(const rules::FontDefinition& font, int pixelHeight) {
+    // The family in the Cyrillic set the window's texts need: the default
+    // set of a Western system holds no Cyrillic letter, and its raster sans
+    // serif would draw every caption as boxes. Where the face has no
+    // Cyrillic set, the system's font mapper takes the nearest that has.
+    return CreateFontW(-pixelHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       L"MS Sans Serif");
+                       WideFromUtf8(font.family).c_str());
 }
 
 } // namespace
@@ -29,15 +31,15 @@ SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
 WindowFonts::WindowFonts(int density) : density_(density) {
     using rules::FontKind;
     const rules::FontDefinition window = rules::FontOf(FontKind::Window);
-    fonts_[int(FontKind::Window)] = MakeFont(rules::WindowFontHeight(window.pixelHeight, density), window.bold);
+    fonts_[int(FontKind::Window)] = MakeFont(window, rules::WindowFontHeight(window.pixelHeight, density));
     textHeight_ = int(TextExtent(fonts_[int(FontKind::Window)], L"0", 1).cy);
     // At the density the window is given for, nothing is scaled, whatever
-    // face the font mapper found for "MS Sans Serif".
+    // face the font mapper found for the family.
     if (density != rules::kDesignDensity)
         scale_ = rules::DensityScale(textHeight_, density);
     for (const FontKind kind : {FontKind::Label, FontKind::BoldWindow, FontKind::SiteButton}) {
         const rules::FontDefinition own = rules::FontOf(kind);
-        fonts_[int(kind)] = MakeFont(scale_.OwnFontHeight(own.pixelHeight), own.bold);
+        fonts_[int(kind)] = MakeFont(own, scale_.OwnFontHeight(own.pixelHeight));
     }
 }
 

@@ -4,7 +4,7 @@
 // by density / 96, the digit "0" measured in it, and the fonts of the
 // controls' own scaled by that measure.
 //   96 dpi -> every font as given, no scale (also where the face found for
-//             "MS Sans Serif" has a "0" of another height)
+//             the family has a "0" of another height)
 //   120 dpi -> the window font 14 px; "0" measured, say 16 px: the labels'
 //              font 17 px, the bold fonts 15 px, the controls' edges x 16/13
 

@@ -7,6 +7,9 @@
 //                                   window built (FormCreate reads the
 //                                   mark), not shown
 //   WindowFixture fixture(',');  -> the same under a comma
+//   WindowFixture fixture('.', table)
+//                                -> the window built from another control
+//                                   table (rules::Form1Components() changed)
 //   fixture.Form()               -> that window
 //   fixture.Pass(ms)             -> the delays' time moves on by ms, and what
 //                                   falls due on the way fires (virtual_clock.h);
@@ -37,12 +40,16 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace test {
 
 class WindowFixture {
 public:
     explicit WindowFixture(char mark = '.') : before_(mark) {}
+    WindowFixture(char mark, std::vector<rules::ComponentDefinition> table)
+        : before_(mark), form_(std::move(table)) {}
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 

@@ -129,6 +129,24 @@ void SendClick(HWND control) {
 }
 
 void MoveTo(HWND control, POINT at) { Mouse(control, at, 0); }
+void Drag(HWND control, POINT from, POINT to) {
+    const POINT start = ScreenPoint(control, from);
+    const POINT end = ScreenPoint(control, to);
+    const POINT half{(start.x + end.x) / 2, (start.y + end.y) / 2};
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE, start),
+                              MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, start),
+                              MouseInput(MOUSEEVENTF_MOVE, half), MouseInput(MOUSEEVENTF_MOVE, end),
+                              MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, end)};
+    Send(inputs);
+}
+void Wheel(HWND control, int notches) {
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE, ScreenPoint(control, Middle(control)))};
+    INPUT wheel = inputs.front();
+    wheel.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = DWORD(notches * WHEEL_DELTA);
+    inputs.push_back(wheel);
+    Send(inputs);
+}
 void MouseDown(HWND control, POINT at) { Mouse(control, at, MOUSEEVENTF_LEFTDOWN); }
 void MouseUp(HWND control, POINT at) { Mouse(control, at, MOUSEEVENTF_LEFTUP); }
 

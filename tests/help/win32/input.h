@@ -12,6 +12,13 @@
 //                                                coordinates; the middle if none)
 //   MoveTo, MouseDown, MouseUp(control, point) -> the pointer moved there, the
 //                                                button pressed or released there
+//   Drag(control, from, to)                   -> pressed at from, moved to to and
+//                                                released there, in one go (a
+//                                                scroll bar's thumb)
+//   Wheel(control, notches)                   -> the pointer over the control's
+//                                                middle and the wheel turned:
+//                                                > 0 away from the user (up),
+//                                                < 0 towards the user (down)
 //   SendPress(key, held), SendClick(control)  -> the same input sent, and left to
 //                                                whatever loop runs to handle (a
 //                                                test inside the program's own
@@ -39,6 +46,8 @@ void SendClick(HWND control);
 void MoveTo(HWND control, POINT at);
 void MouseDown(HWND control, POINT at);
 void MouseUp(HWND control, POINT at);
+void Drag(HWND control, POINT from, POINT to);
+void Wheel(HWND control, int notches);
 
 void Pump();
 bool PumpUntil(const std::function<bool()>& seen);

@@ -10,10 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace test {
 
 Win32WindowFixture::Win32WindowFixture(char mark)
     : mark_(mark), cosAlpha_(calc::CosAlpha), form_(win32::MakeForm1(GetModuleHandleW(nullptr))) {
+    ShowActive();
+}
+
+Win32WindowFixture::Win32WindowFixture(char mark, std::vector<rules::ComponentDefinition> table)
+    : mark_(mark), cosAlpha_(calc::CosAlpha),
+      form_(std::make_unique<win32::TForm1>(GetModuleHandleW(nullptr), std::move(table))) {
+    ShowActive();
+}
+
+void Win32WindowFixture::ShowActive() {
     win32::SetFailureBoxOwner(form_->Handle());
     ShowWindow(form_->Handle(), SW_SHOWNORMAL);
     UpdateWindow(form_->Handle());

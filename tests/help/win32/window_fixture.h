@@ -7,6 +7,9 @@
 //                                        mark), shown, active, its first tab
 //                                        stop focused
 //   Win32WindowFixture fixture(',');  -> the same under a comma
+//   Win32WindowFixture fixture('.', table)
+//                                     -> the window built from another control
+//                                        table (rules::Form1Components() changed)
 //   fixture.Form()                    -> that window
 //   fixture.Pass(ms)                  -> the delays' time moves on (Win32TestClock)
 //   fixture.Clock()                   -> the clock, to refuse timers
@@ -32,17 +35,20 @@
 
 #include "decimal_mark_scope.h"
 #include "hang_guard.h"
+#include "rules/form_definition.h"
 #include "test_clock.h"
 #include "win32/window/Unit1.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
 
 class Win32WindowFixture {
 public:
     explicit Win32WindowFixture(char mark = '.');
+    Win32WindowFixture(char mark, std::vector<rules::ComponentDefinition> table);
     ~Win32WindowFixture();
     Win32WindowFixture(const Win32WindowFixture&) = delete;
     Win32WindowFixture& operator=(const Win32WindowFixture&) = delete;
@@ -60,6 +66,8 @@ public:
     bool ChooseFromList(const char* name, int index);
 
 private:
+    void ShowActive();
+
     HangGuard guard_;
     DecimalMarkScope mark_;
     double cosAlpha_;

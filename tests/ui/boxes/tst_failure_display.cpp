@@ -11,7 +11,7 @@
 #include "ui/boxes/drawn_text_on.h"
 #include "ui/boxes/failure_display.h"
 #include "ui/boxes/modal_scope.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "rules/site_address.h"
 #include "ui/boxes/greeting_dialog.h"
 #include "ui/boxes/site_visit.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

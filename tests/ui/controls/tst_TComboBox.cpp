@@ -10,7 +10,7 @@
 
 #include "line_marks.h"
 #include "ui/controls/TComboBox.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -272,34 +272,48 @@ void TestTComboBox::keys_data() {
         // Backspace.
         {"load", "1.1", "<all>1<bs>", "1|", -1, "1.1@0 1@-1"},
         {"angle", "", "<bs>", "|", -1, "@-1"},
-        {"angle", "30", "<down><end><bs>", "3|", -1, "35@4 3@-1"},
-        {"angle", "30", "<down><home><bs>", "|35", -1, "35@4 35@-1"},
+        {"angle", "30", "<down><end><bs>", "1|", -1, "15@0 1@-1"},
+        {"angle", "30", "<down><home><bs>", "|15", -1, "15@0 15@-1"},
         {"angle", "30", "<bs><bs><bs>", "|", -1, "3@-1 @-1 @-1"},
         // Delete, cut, undo: any other edit clears the position.
         {"angle", "30", "<all>4<del>", "4|", -1, "40@5 4@-1"},
-        {"angle", "30", "<down><end><del>", "35|", 4, "35@4"},
-        {"angle", "30", "<down><ctrl-x>", "|", -1, "35@4 @-1"},
-        {"angle", "30", "<down><shift-del>", "|", -1, "35@4 @-1"},
-        {"angle", "30", "<down><end><ctrl-bs>", "|", -1, "35@4 @-1"},
-        {"angle", "30", "<down><end><bs><ctrl-z>", "35|", -1, "35@4 3@-1 35@-1"},
+        {"angle", "30", "<down><end><del>", "15|", 0, "15@0"},
+        {"angle", "30", "<down><ctrl-x>", "|", -1, "15@0 @-1"},
+        {"angle", "30", "<down><shift-del>", "|", -1, "15@0 @-1"},
+        {"angle", "30", "<down><end><ctrl-bs>", "|", -1, "15@0 @-1"},
+        {"angle", "30", "<down><end><bs><ctrl-z>", "15|", -1, "15@0 1@-1 15@-1"},
         // Choices with the arrow keys: the entry shown whole and selected.
-        {"angle", "30", "<down>", "[35]", 4, "35@4"},
-        {"angle", "30", "<up>", "[25]", 2, "25@2"},
-        {"angle", "30", "<down><down>", "[40]", 5, "35@4 40@5"},
+        // With no position the first key chooses the row the list stands
+        // on: the first while the text is the program's.
+        {"angle", "30", "<down>", "[15]", 0, "15@0"},
+        {"angle", "30", "<up>", "[15]", 0, "15@0"},
+        {"angle", "30", "<down><down>", "[20]", 1, "15@0 20@1"},
+        {"angle", "30", "<all>3<down>", "[35]", 4, "30@3 35@4"},
+        {"angle", "30", "<all>3<up>", "[25]", 2, "30@3 25@2"},
         // A page is the whole list: PageDown the last entry, PageUp the first.
-        {"angle", "30", "<pgdn>", "[55]", 8, "55@8"},
+        {"angle", "30", "<pgdn>", "[15]", 0, "15@0"},
         {"angle", "30", "<pgup>", "[15]", 0, "15@0"},
-        {"angle", "30", "<pgdn><pgdn>", "[55]", 8, "55@8"},
-        {"angle", "30", "<pgdn><pgup>", "[15]", 0, "55@8 15@0"},
-        {"load", "1,1", "<pgdn>", "[1]", 3, "1@3"},
+        {"angle", "30", "<pgdn><pgdn>", "[55]", 8, "15@0 55@8"},
+        {"angle", "30", "<pgdn><pgup>", "[15]", 0, "15@0"},
+        {"angle", "30", "<pgdn><pgdn><pgup>", "[15]", 0, "15@0 55@8 15@0"},
+        {"load", "1,1", "<pgdn>", "[1.1]", 0, "1.1@0"},
         {"angle", "42", "<down>", "[15]", 0, "15@0"},
-        {"angle", "42", "<up>", "[55]", 8, "55@8"},
-        {"angle", "55", "<down><down>", "[55]", 8, "55@8"},
+        {"angle", "42", "<up>", "[15]", 0, "15@0"},
+        {"angle", "55", "<down><down>", "[20]", 1, "15@0 20@1"},
+        {"angle", "55", "<pgdn><pgdn><down>", "[55]", 8, "15@0 55@8"},
         {"angle", "20", "<up><up>", "[15]", 0, "15@0"},
         {"angle", "30", "<all>4<down>", "[45]", 6, "40@5 45@6"},
         {"angle", "30", "<all>42<down>", "[15]", 0, "40@5 42@-1 15@0"},
+        {"angle", "30", "<all>42<up><up>", "[15]", 0, "40@5 42@-1 15@0"},
         {"load", "1,1", "<down>", "[1.1]", 0, "1.1@0"},
-        {"load", "1.1", "<down>", "[1.2]", 1, "1.2@1"},
+        {"load", "1.1", "<down>", "[1.1]", 0, "1.1@0"},
+        // After the user's edit, the first entry the text begins.
+        {"angle", "30", "<all>4<bs><down>", "[40]", 5, "40@5 4@-1 40@5"},
+        {"angle", "30", "<all>4<bs><pgup>", "[40]", 5, "40@5 4@-1 40@5"},
+        {"angle", "30", "<end><bs><up>", "[30]", 3, "3@-1 30@3"},
+        {"angle", "30", "<home><del><down>", "[15]", 0, "0@-1 15@0"},
+        {"angle", "30", "<all><bs><down>", "[15]", 0, "@-1 15@0"},
+        {"angle", "30", "<all>45<home><del><down>", "[50]", 7, "40@5 45@6 5@-1 50@7"},
         // Keys that change nothing raise nothing.
         {"angle", "30", "<home><left><end><right>", "30|", -1, ""},
         {"angle", "30", "<all>", "[30]", -1, ""},
@@ -340,7 +354,7 @@ void TestTComboBox::pasteClearsThePosition() {
     QApplication::clipboard()->setText("45");
     // An entry's text, pasted over a chosen entry: no position all the same.
     f.Press("<down>" + keys);
-    QCOMPARE(f.seen, "35@4 45@-1");
+    QCOMPARE(f.seen, "15@0 45@-1");
     QCOMPARE(Marked(f.Line()), "45|");
 }
 
@@ -390,16 +404,19 @@ void TestTComboBox::wheelStepsOnlyWhileFocused() {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.box, &wheel);
     };
+    // Toward the user is Down: with no position, the first row.
     turn(-120);
-    QCOMPARE(f.seen, "35@4");
+    QCOMPARE(f.seen, "15@0");
+    turn(-120);
+    QCOMPARE(f.seen, "15@0 20@1");
     turn(120);
-    QCOMPARE(f.seen, "35@4 30@3");
+    QCOMPARE(f.seen, "15@0 20@1 15@0");
 
     f.other->setFocus();
     QTRY_VERIFY(!f.box->hasFocus());
     turn(-120);
-    QCOMPARE(f.seen, "35@4 30@3");
-    QCOMPARE(f.box->ItemIndex(), 3);
+    QCOMPARE(f.seen, "15@0 20@1 15@0");
+    QCOMPARE(f.box->ItemIndex(), 0);
 }
 
 void TestTComboBox::clickOnEntryOfOpenList_data() {
@@ -411,10 +428,10 @@ void TestTComboBox::clickOnEntryOfOpenList_data() {
 
     QTest::newRow("angle 30, click 45") << "angle" << "30" << "" << 6 << "45@6";
     QTest::newRow("load 1,1, click 1.3") << "load" << "1,1" << "" << 2 << "1.3@2";
-    QTest::newRow("angle 30, Down, click 35 again")
-        << "angle" << "30" << "<down>" << 4 << "35@4 35@4";
+    QTest::newRow("angle 30, Down, click 15 again")
+        << "angle" << "30" << "<down>" << 0 << "15@0 15@0";
     QTest::newRow("angle 30, Down, Backspace, click 35")
-        << "angle" << "30" << "<down><end><bs>" << 4 << "35@4 3@-1 35@4";
+        << "angle" << "30" << "<down><end><bs>" << 4 << "15@0 1@-1 35@4";
     QTest::newRow("angle 30, typed 42, click 15")
         << "angle" << "30" << "<all>42" << 0 << "40@5 42@-1 15@0";
 }
@@ -472,13 +489,14 @@ void TestTComboBox::stepsInOpenList_data() {
         // A page is the whole list.
         {"angle", "30", "mouse", -1, "<pgdn><pgdn><pgup>", "55@8 15@0", "[15]", 0, "esc",
          "55@8 15@0", 0},
-        {"load", "1,1", "alt-down", -1, "<pgdn>", "1@3", "[1]", 3, "enter", "1@3", 3},
+        {"load", "1,1", "alt-down", -1, "<pgdn>", "1.1@0", "[1.1]", 0, "enter", "1.1@0", 0},
         {"angle", "45", "f4", -1, "<down>", "50@7", "[50]", 7, "esc", "50@7", 7},
         {"load", "1,1", "alt-down", -1, "<down><down>", "1.1@0 1.2@1", "[1.2]", 1, "esc",
          "1.1@0 1.2@1", 1},
-        // A text that is no entry enters the list at the end the key points from.
+        // Nothing highlighted: the first key chooses the row the list stands
+        // on, the first while the text is the program's.
         {"angle", "42", "mouse", -1, "<down>", "15@0", "[15]", 0, "esc", "15@0", 0},
-        {"angle", "42", "mouse", -1, "<up>", "55@8", "[55]", 8, "esc", "55@8", 8},
+        {"angle", "42", "mouse", -1, "<up>", "15@0", "[15]", 0, "esc", "15@0", 0},
         // At either end a step chooses nothing.
         {"angle", "55", "alt-down", -1, "<down>", "", "[55]", 8, "esc", "", -1},
         {"angle", "30", "alt-down", -1, "<down><up><up><up><up><up>",
@@ -615,7 +633,8 @@ void TestTComboBox::textKeysInOpenList_data() {
         // Editing keys act on the text as in the closed box.
         {"angle", "30", "<bs>", "@-1", "|", -1, "45"},
         {"angle", "30", "<del>", "@-1", "|", -1, "45"},
-        {"angle", "30", "<end><bs>", "3@-1", "3|", -1, "45"},
+        {"angle", "30", "<end><bs>", "3@-1", "3|", 3, "45"},
+        {"angle", "30", "4<bs>", "40@5 4@-1", "4|", 5, "45"},
         {"angle", "30", "<end><bs><ctrl-z>", "3@-1 30@-1", "30|", 3, "45"},
         {"angle", "30", "<home>", "", "|30", 3, "45"},
         {"angle", "30", "<end>", "", "30|", 3, "45"},
@@ -744,8 +763,8 @@ void TestTComboBox::openListHighlightsThePosition_data() {
     QTest::addColumn<QString>("programText");
     QTest::addColumn<int>("highlighted");
 
-    QTest::newRow("position 4") << "<down>" << "" << 4;
-    QTest::newRow("position 4, then the program's 35,0") << "<down>" << "35,0" << 4;
+    QTest::newRow("position 4") << "<all>3<down>" << "" << 4;
+    QTest::newRow("position 4, then the program's 35,0") << "<all>3<down>" << "35,0" << 4;
     QTest::newRow("no position, the entry 45 shown") << "" << "45" << 6;
     QTest::newRow("no position, 42 shown") << "" << "42" << -1;
 }
@@ -852,7 +871,7 @@ void TestTComboBox::contextMenuEditsClearThePosition() {
     QVERIFY(item->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(f.seen, "35@4 " + Seen(f.box->Text(), -1));
+    QCOMPARE(f.seen, "15@0 " + Seen(f.box->Text(), -1));
     QCOMPARE(Marked(f.Line()), after);
     QCOMPARE(f.box->ItemIndex(), -1);
 }
@@ -920,12 +939,12 @@ void TestTComboBox::newListClearsThePosition() {
     Fixture f("angle", "30");
     QVERIFY(f.Ready());
     f.Press("<down>");
-    QCOMPARE(f.box->ItemIndex(), 4);
+    QCOMPARE(f.box->ItemIndex(), 0);
     f.box->SetItems(kAngles);
     QCOMPARE(f.box->ItemIndex(), -1);
-    QCOMPARE(f.box->Text(), "35");
+    QCOMPARE(f.box->Text(), "15");
     QCOMPARE(f.box->count(), kAngles.size());
-    QCOMPARE(f.seen, "35@4");
+    QCOMPARE(f.seen, "15@0");
 }
 
 void TestTComboBox::failingHandlerIsShownAndTheBoxGoesOn() {

@@ -11,7 +11,7 @@
 
 #include "calc/failures.h"
 #include "ui/controls/TTimer.h"
-#include "ui/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include <QApplication>
 #include <QMessageBox>

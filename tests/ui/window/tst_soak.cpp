@@ -9,6 +9,7 @@
 // emulator that makes every round many times slower.
 
 #include "box_watch.h"
+#include "window_driver.h"
 #include "window_fixture.h"
 
 #include "calc/batten_weight.h"
@@ -51,6 +52,13 @@ void TestSoak::manyRounds() {
     // Even, so that the angle ends where it began.
     if (qEnvironmentVariableIsSet("BW_SOAK_ROUNDS") && (!asked || rounds <= 0 || rounds % 2 != 0))
         QFAIL("BW_SOAK_ROUNDS must be a positive even number");
+
+    // The angle box given the position of its "30" first ("3" completes to
+    // it), so that the steps below go from an entry: with no position the
+    // first key would choose the list's first row.
+    test::TypeOver(form.ComboBox6, QStringLiteral("3"));
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("30"));
+    QCOMPARE(form.ComboBox6->ItemIndex(), 3);
 
     for (int round = 0; round < rounds; ++round) {
         // "Расчет" with the start values: 0.032 · 0.1 · 500 · 1.1 / 0.35 = 5.028…

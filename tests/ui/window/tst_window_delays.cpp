@@ -52,21 +52,21 @@ void TestWindowDelays::threeAngleChoicesRecomputeOnce() {
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
-    // "30" -> "35", "40", "45" by the Down key, 150 ms apart.
+    // "30", no position -> "15", "20", "25" by the Down key, 150 ms apart.
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
     fixture.Pass(150);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
     fixture.Pass(150);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("45"));
-    QCOMPARE(calc::CosAlpha, 0.707);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("25"));
+    QCOMPARE(calc::CosAlpha, 0.906);
 
-    // 500 ms after the first choice, not after the last; 10 / 0.707 = 14.144…
+    // 500 ms after the first choice, not after the last; 10 / 0.906 = 11.037…
     fixture.Pass(199);
     QCOMPARE(shown.count(), 0);
     fixture.Pass(1);
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("14.1"));
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("11.0"));
     fixture.Pass(1000);
     QCOMPARE(shown.count(), 1);
 }
@@ -78,7 +78,7 @@ void TestWindowDelays::calculationDuringCountdownDoesNotRestartIt() {
     QSignalSpy shown(form.Edit2, &QLineEdit::textChanged);
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
 
-    QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "35", cosine 0.819
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "15", cosine 0.966
     fixture.Pass(300);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
@@ -88,8 +88,8 @@ void TestWindowDelays::calculationDuringCountdownDoesNotRestartIt() {
     QCOMPARE(shown.count(), 0);
     fixture.Pass(1);
     QCOMPARE(shown.count(), 1);
-    // From the new g1: 5.0 / 0.819 = 6.105…
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    // From the new g1: 5.0 / 0.966 = 5.175…
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("5.2"));
     fixture.Pass(1000);
     QCOMPARE(shown.count(), 1);
 }

@@ -1,5 +1,5 @@
 // Failures raised in the window's handlers (ui/window/Unit1.cpp, bound by
-// ui/window/handler_dispatch.cpp), as the user meets them: the box
+// ui/window/failure_boundary.cpp), as the user meets them: the box
 // each one shows (caption, text with its period, error icon, one button), the
 // results left as they were, delays whose arming fails, a delay that fires
 // while a box is up and stacks a second box on it, and the window taking
@@ -206,11 +206,12 @@ void TestWindowFailures::badG1ThenAngleChange() {
     fixture.Pass(1000);
     QVERIFY(!noBox.Seen());
 
-    // The next "Расчет" writes Edit1 anew and g follows: 5.0 / 0.819 = 6.105…
+    // The next "Расчет" writes Edit1 anew and g follows, at the "15" the
+    // Down chose: 5.0 / 0.966 = 5.175…
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("5.0"));
     fixture.Pass(500);
-    QCOMPARE(form.Edit2->Text(), QStringLiteral("6.1"));
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("5.2"));
 }
 
 void TestWindowFailures::armingRefused_data() {
@@ -231,11 +232,11 @@ void TestWindowFailures::armingRefused_data() {
         << '.' << QString() << "Button1" << int(Act::Click) << "Timer1"
         << QStringList{"Edit1=5.0", "Edit2=0"} << QStringList{} << 0.866
         << int(Act::Click) << QStringList{} << "Edit2=5.8";
-    // 35 degrees is chosen; the next, 40: g = 10 / 0.766 = 13.054…
-    QTest::addRow("angle 30 -> 35, no Timer1 -> cosine kept, g later 13.1")
+    // 15 degrees is chosen, the list's first row; the next, 20: g = 10 / 0.94 = 10.638…
+    QTest::addRow("angle 30 -> 15, no Timer1 -> cosine kept, g later 10.6")
         << '.' << "10" << "ComboBox6" << int(Act::KeyDown) << "Timer1"
-        << QStringList{"ComboBox6=35", "Edit2=0"} << QStringList{"ComboBox6=4"} << 0.819
-        << int(Act::KeyDown) << QStringList{} << "Edit2=13.1";
+        << QStringList{"ComboBox6=15", "Edit2=0"} << QStringList{"ComboBox6=0"} << 0.966
+        << int(Act::KeyDown) << QStringList{} << "Edit2=10.6";
     // "1" completes to "1.1", position 0; the next, "1.2", is rewritten as "1,2".
     QTest::addRow("load factor '1' under comma, no Timer2 -> '1.1' kept, '1,2' later")
         << ',' << QString() << "ComboBox4" << int(Act::TypeOne) << "Timer2"
@@ -346,12 +347,12 @@ void TestWindowFailures::delayFiresWhileBoxIsUp() {
     TypeOver(form.Edit1, QStringLiteral("10"));
     TypeOver(form.ComboBox1, QStringLiteral("abc"));
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "35": g from "10" in 500 ms
+    QTest::keyClick(form.ComboBox6, Qt::Key_Down); // "15": g from "10" in 500 ms
 
     QString gWhileUp;
     bool stillUp = false;
     ModalWatch watch(IsFailureBox, [&](QWidget* box) {
-        // 10 / 0.819 = 12.210…
+        // 10 / 0.966 = 10.351…
         fixture.Pass(500);
         gWhileUp = form.Edit2->Text();
         stillUp = box->isVisible() && QApplication::activeModalWidget() == box;
@@ -359,7 +360,7 @@ void TestWindowFailures::delayFiresWhileBoxIsUp() {
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(watch.Seen());
-    QCOMPARE(gWhileUp, QStringLiteral("12.2"));
+    QCOMPARE(gWhileUp, QStringLiteral("10.4"));
     QVERIFY(stillUp);
     QCOMPARE(form.Edit1->Text(), QStringLiteral("10"));
     QVERIFY(!form.Timer1->Enabled());

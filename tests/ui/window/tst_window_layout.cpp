@@ -5,6 +5,7 @@
 // is smaller than its controls.
 
 #include "calc/batten_weight.h"
+#include "rules/form_definition.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TComboBox.h"
 #include "ui/controls/TEdit.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <vector>
 
 using ui::TForm1;
 
@@ -53,6 +56,8 @@ private slots:
     void startState();
     void fieldColour_data();
     void fieldColour();
+    void lookFollowsTheTable_data();
+    void lookFollowsTheTable();
     void lists_data();
     void lists();
     void timers();
@@ -77,7 +82,7 @@ void TestWindowLayout::fontFamily_data() {
 void TestWindowLayout::fontFamily() {
     QFETCH(QStringList, installed);
     QFETCH(QString, family);
-    QCOMPARE(ui::FontFamilyFrom(installed), family);
+    QCOMPARE(ui::FontFamilyFrom(QStringLiteral("MS Sans Serif"), installed), family);
 }
 
 void TestWindowLayout::windowProperties() {
@@ -214,6 +219,78 @@ void TestWindowLayout::fieldColour() {
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->palette().color(QPalette::Base), QApplication::palette().color(system));
+}
+
+// A window built from a table with one row changed shows that row's face,
+// font and caption colour, and its cursor: the look is the table's alone.
+void TestWindowLayout::lookFollowsTheTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("colour"); // rules::ColourKind
+    QTest::addColumn<int>("font");   // rules::FontKind
+    QTest::addColumn<bool>("handCursor");
+    QTest::addColumn<QPalette::ColorRole>("face");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("textColour");
+
+    using rules::ColourKind;
+    using rules::FontKind;
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+    const QColor text = QApplication::palette().color(QPalette::Text);
+    const QColor teal(0, 128, 128);
+    QTest::addRow("ComboBox1 clWindow -> clBtnFace")
+        << "ComboBox1" << int(ColourKind::clBtnFace) << int(FontKind::Window) << false << QPalette::Button << 11
+        << false << text;
+    QTest::addRow("ComboBox4 clBtnFace -> clWindow")
+        << "ComboBox4" << int(ColourKind::clWindow) << int(FontKind::Window) << false << QPalette::Base << 11
+        << false << text;
+    QTest::addRow("Button1 hand -> arrow")
+        << "Button1" << int(ColourKind::Parent) << int(FontKind::BoldWindow) << false << QPalette::Button << 11
+        << true << buttonText;
+    QTest::addRow("Edit1 arrow -> hand, bold window font -> site button font")
+        << "Edit1" << int(ColourKind::clWindow) << int(FontKind::SiteButton) << true << QPalette::Base << 11
+        << true << teal;
+    QTest::addRow("Label2 label font -> window font")
+        << "Label2" << int(ColourKind::Parent) << int(FontKind::Window) << false << QPalette::Window << 11
+        << false << windowText;
+    QTest::addRow("SpeedButton1 site button font -> label font, hand -> arrow")
+        << "SpeedButton1" << int(ColourKind::Parent) << int(FontKind::Label) << false << QPalette::Button << 13
+        << true << buttonText;
+}
+
+void TestWindowLayout::lookFollowsTheTable() {
+    QFETCH(QString, name);
+    QFETCH(int, colour);
+    QFETCH(int, font);
+    QFETCH(bool, handCursor);
+    QFETCH(QPalette::ColorRole, face);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, textColour);
+
+    std::vector<rules::ComponentDefinition> table = rules::Form1Components();
+    for (rules::ComponentDefinition& row : table) {
+        if (QString::fromUtf8(row.name) != name)
+            continue;
+        row.colour = rules::ColourKind(colour);
+        row.font = rules::FontKind(font);
+        row.cursor = handCursor ? rules::CursorKind::HandPoint : rules::CursorKind::Default;
+    }
+    test::WindowFixture fixture('.', table);
+    auto* control = fixture.Form().findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QPalette::ColorRole background = qobject_cast<QLabel*>(control) ? QPalette::Window
+                                           : qobject_cast<QAbstractButton*>(control) ? QPalette::Button
+                                                                                    : QPalette::Base;
+    QCOMPARE(control->palette().color(background), QApplication::palette().color(face));
+    QCOMPARE(control->font().pixelSize(), fontPixels);
+    QCOMPARE(control->font().bold(), bold);
+    const QPalette::ColorRole textRole = qobject_cast<QLabel*>(control) ? QPalette::WindowText
+                                         : qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText
+                                                                                  : QPalette::Text;
+    QCOMPARE(control->palette().color(textRole), textColour);
+    QCOMPARE(control->cursor().shape() == Qt::PointingHandCursor, handCursor);
 }
 
 void TestWindowLayout::lists_data() {

@@ -184,8 +184,8 @@ void TestWindowTyping::gBeforeFirstCalculation() {
     QVERIFY(fixture.ShowActive());
     form.ComboBox6->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.ComboBox6, Qt::Key_Down);
-    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("35"));
-    QCOMPARE(calc::CosAlpha, 0.819);
+    QCOMPARE(form.ComboBox6->Text(), QStringLiteral("15"));
+    QCOMPARE(calc::CosAlpha, 0.966);
     // g from the "0" of Edit1.
     fixture.Pass(500);
     QCOMPARE(form.Edit2->Text(), QStringLiteral("0.0"));

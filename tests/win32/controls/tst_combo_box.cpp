@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,11 +65,13 @@ struct StepRow : test::Tagged {
     int itemIndex;
 };
 
-// From "30" with no position, the angle box's keys with its list closed or open.
+// From "30" with no position, the angle box's keys with its list closed or
+// open. Closed, the first key chooses the row the list stands on, the first
+// while the text is the program's; open, it steps from the highlighted "30".
 const StepRow kStepRows[] = {
-    {{"closed Down -> [35] @4"}, VK_DOWN, false, "[35]", 4},
-    {{"closed Up -> [25] @2"}, VK_UP, false, "[25]", 2},
-    {{"closed PageDown -> [55] @8"}, VK_NEXT, false, "[55]", 8},
+    {{"closed Down -> [15] @0"}, VK_DOWN, false, "[15]", 0},
+    {{"closed Up -> [15] @0"}, VK_UP, false, "[15]", 0},
+    {{"closed PageDown -> [15] @0"}, VK_NEXT, false, "[15]", 0},
     {{"closed PageUp -> [15] @0"}, VK_PRIOR, false, "[15]", 0},
     {{"open Down -> [35] @4"}, VK_DOWN, true, "[35]", 4},
     {{"open PageDown -> [55] @8"}, VK_NEXT, true, "[55]", 8},
@@ -98,6 +101,51 @@ TEST_P(AngleStepTest, ChoosesAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AngleStepTest, testing::ValuesIn(kStepRows), test::RowName);
+
+struct EditThenStepRow : test::Tagged {
+    const char16_t* typed; // over the whole text; "" types nothing
+    std::vector<WORD> keys;
+    const char* field;
+    int itemIndex;
+};
+
+// After the user's edit with no position left, the first key chooses the
+// first entry the text begins, or the first row when it begins none.
+const EditThenStepRow kEditThenStepRows[] = {
+    {{"4, Backspace, Down -> [40] @5"}, u"4", {VK_BACK, VK_DOWN}, "[40]", 5},
+    {{"4, Backspace, PageUp -> [40] @5"}, u"4", {VK_BACK, VK_PRIOR}, "[40]", 5},
+    {{"42, Up, Up -> [15] @0"}, u"42", {VK_UP, VK_UP}, "[15]", 0},
+    {{"42, Down, Down -> [20] @1"}, u"42", {VK_DOWN, VK_DOWN}, "[20]", 1},
+    {{"End, Backspace, Up -> [30] @3"}, u"", {VK_END, VK_BACK, VK_UP}, "[30]", 3},
+    {{"Home, Delete, Down -> [15] @0"}, u"", {VK_HOME, VK_DELETE, VK_DOWN}, "[15]", 0},
+    {{"45, Home, Delete, Down -> [50] @7"}, u"45", {VK_HOME, VK_DELETE, VK_DOWN}, "[50]", 7},
+    // Open, the list highlights the first entry the text begins, and the
+    // first key steps from it; with none highlighted, as closed.
+    {{"4, Backspace, F4, Down -> [45] @6"}, u"4", {VK_BACK, VK_F4, VK_DOWN}, "[45]", 6},
+    {{"42, F4, Down -> [15] @0"}, u"42", {VK_F4, VK_DOWN}, "[15]", 0},
+    {{"42, F4, Up -> [15] @0"}, u"42", {VK_F4, VK_UP}, "[15]", 0},
+};
+
+class EditThenStepTest : public testing::TestWithParam<EditThenStepRow> {};
+
+TEST_P(EditThenStepTest, TheFirstKeyChoosesTheListsRow) {
+    const EditThenStepRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
+    if (*row.typed)
+        test::Type(row.typed);
+    HWND box = fixture.Control("ComboBox6");
+    for (const WORD key : row.keys) {
+        test::Press(key);
+        if (key == VK_F4) {
+            ASSERT_TRUE(test::PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+        }
+    }
+    EXPECT_EQ(test::Marked(fixture.Form().ComboBox6->EditHandle()), row.field);
+    EXPECT_EQ(fixture.Form().ComboBox6->ItemIndex(), row.itemIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EditThenStepTest, testing::ValuesIn(kEditThenStepRows), test::RowName);
 
 // A click on an entry of the open list chooses it; the load factor's stored
 // text is rewritten into the locale's form half a second later.

@@ -33,13 +33,14 @@ struct BurstRow : test::Tagged {
     std::vector<const char*> shown;
 };
 
-// From "30": Down chooses 35 (0.819), then 40 (0.766), then 45 (0.707); with
-// g1 "5.0", g is 6.105… "6.1", 6.527… "6.5", 7.072… "7.1".
+// From "30" with no position: Down chooses the list's first row, 15 (0.966),
+// then 20 (0.94), then 25 (0.906); with g1 "5.0", g is 5.175… "5.2",
+// 5.319… "5.3", 5.518… "5.5".
 const BurstRow kBurstRows[] = {
-    {{"three choices at 0 200 400 -> one g at 500, of 45"}, {0, 200, 400}, {500}, {"7.1"}},
-    {{"three choices at 0 0 0 -> one g at 500, of 45"}, {0, 0, 0}, {500}, {"7.1"}},
-    {{"three choices at 0 100 499 -> one g at 500, of 45"}, {0, 100, 499}, {500}, {"7.1"}},
-    {{"choices at 0 250 600 -> g of 40 at 500, of 45 at 1100"}, {0, 250, 600}, {500, 1100}, {"6.5", "7.1"}},
+    {{"three choices at 0 200 400 -> one g at 500, of 25"}, {0, 200, 400}, {500}, {"5.5"}},
+    {{"three choices at 0 0 0 -> one g at 500, of 25"}, {0, 0, 0}, {500}, {"5.5"}},
+    {{"three choices at 0 100 499 -> one g at 500, of 25"}, {0, 100, 499}, {500}, {"5.5"}},
+    {{"choices at 0 250 600 -> g of 20 at 500, of 25 at 1100"}, {0, 250, 600}, {500, 1100}, {"5.3", "5.5"}},
 };
 
 class BurstTest : public testing::TestWithParam<BurstRow> {};
@@ -80,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, BurstTest, testing::ValuesIn(kBurstRows), test
 TEST(PressUnderCountdownTest, GFollowsWhenTheRunningCountdownEnds) {
     test::Win32WindowFixture fixture;
     ASSERT_TRUE(fixture.FocusByTab("ComboBox6"));
-    test::Press(VK_NEXT); // 55, 0.574
-    ASSERT_EQ(fixture.Text("ComboBox6"), "55");
+    test::Press(VK_NEXT); // no position: the first row, 15, 0.966
+    ASSERT_EQ(fixture.Text("ComboBox6"), "15");
     fixture.Pass(300);
     test::Click(fixture.Control("Button1"));
     ASSERT_TRUE(test::PumpUntil([&] { return fixture.Text("Edit1") == "5.0"; }));
     fixture.Pass(199);
     EXPECT_EQ(fixture.Text("Edit2"), "0");
     fixture.Pass(1);
-    EXPECT_EQ(fixture.Text("Edit2"), "8.7"); // 5.0 / 0.574 = 8.710…, not 0 / 0.574
+    EXPECT_EQ(fixture.Text("Edit2"), "5.2"); // 5.0 / 0.966 = 5.175…, not 0 / 0.966
     const std::int64_t firings = fixture.Clock().Firings();
     fixture.Pass(2000);
     EXPECT_EQ(fixture.Clock().Firings(), firings);
@@ -121,15 +122,16 @@ struct RewriteRow : test::Tagged {
     int writes; // texts written into the box by the rewrite
 };
 
-// From the start text, FormatFactor(1.1): under '.' it is the entry "1.1"
-// itself and Down goes on to "1.2"; under ',' it is no entry, and Down
-// enters the list at "1.1".
+// From the start text, FormatFactor(1.1), set by the program with no
+// position: the first Down chooses the list's first row, "1.1", under '.'
+// and ',' alike.
 const RewriteRow kRewriteRows[] = {
     {{"comma, Down -> 1.1, 500 ms later 1,1"}, ',', 1, "1.1", "1,1", 1},
     {{"comma, Down x3 -> 1.3, 500 ms later 1,3"}, ',', 3, "1.3", "1,3", 1},
     {{"comma, Down x4 -> 1, 500 ms later 1 unwritten"}, ',', 4, "1", "1", 0},
-    {{"point, Down -> 1.2, 500 ms later 1.2 unwritten"}, '.', 1, "1.2", "1.2", 0},
-    {{"point, Down x2 -> 1.3, 500 ms later 1.3 unwritten"}, '.', 2, "1.3", "1.3", 0},
+    {{"point, Down -> 1.1, 500 ms later 1.1 unwritten"}, '.', 1, "1.1", "1.1", 0},
+    {{"point, Down x2 -> 1.2, 500 ms later 1.2 unwritten"}, '.', 2, "1.2", "1.2", 0},
+    {{"point, Down x3 -> 1.3, 500 ms later 1.3 unwritten"}, '.', 3, "1.3", "1.3", 0},
 };
 
 class RewriteTest : public testing::TestWithParam<RewriteRow> {};

@@ -6,6 +6,7 @@
 #include "boxes.h"
 #include "calc/batten_weight.h"
 #include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
@@ -73,6 +74,78 @@ TEST_P(EntryFailureTest, OneBoxThenTheWindowAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EntryFailureTest, testing::ValuesIn(kEntryRows), test::RowName);
+
+struct PlaneEntryRow : test::Tagged {
+    const char* box;
+    const char* text;
+};
+
+// Characters at the planes' boundaries typed into a box, one UTF-16 unit
+// after the other as an input method sends them: the box holds them as
+// typed, with no list position, and the failure names them.
+const PlaneEntryRow kPlaneEntries[] = {
+    {{"hб U+FFFF"}, "ComboBox1", "\uFFFF"},
+    {{"hб U+10000"}, "ComboBox1", "\U00010000"},
+    {{"hб U+10FFFF"}, "ComboBox1", "\U0010FFFF"},
+    {{"hб 3 U+10000 2"}, "ComboBox1", "3\U000100002"},
+    {{"load factor U+FFFF U+10000 U+10FFFF"}, "ComboBox4", "\uFFFF\U00010000\U0010FFFF"},
+    {{"Sб ж U+10FFFF"}, "ComboBox5", "ж\U0010FFFF"},
+};
+
+class PlaneEntryTest : public testing::TestWithParam<PlaneEntryRow> {};
+
+TEST_P(PlaneEntryTest, HeldAsTypedAndNamedByTheFailure) {
+    const PlaneEntryRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(fixture.TypeOver(row.box, row.text));
+    EXPECT_EQ(fixture.Text(row.box), row.text);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(fixture.Control(row.box), &parts));
+    EXPECT_EQ(test::Marked(parts.hwndItem), std::string(row.text) + "|");
+    EXPECT_EQ(SendMessageW(fixture.Control(row.box), CB_GETCURSEL, 0, 0), CB_ERR);
+    test::BoxCloser closer;
+    test::Click(fixture.Control("Button1"));
+    ASSERT_TRUE(test::PumpUntil([&] { return !closer.Seen().empty() && IsWindowEnabled(fixture.Handle()); }));
+    ASSERT_EQ(closer.Seen().size(), 1u);
+    EXPECT_EQ(closer.Seen()[0].text, std::string("'") + row.text + "' is not a valid floating point value.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlaneEntryTest, testing::ValuesIn(kPlaneEntries), test::RowName);
+
+struct PlaneDeleteRow : test::Tagged {
+    const char* typed;
+    bool home; // the caret moved to the start first
+    WORD key;
+    const char* left; // the box's text afterwards
+};
+
+// Backspace takes the character before the caret whole, both halves of a
+// pair, and Delete the one after it; what is left names no half character.
+const PlaneDeleteRow kPlaneDeletes[] = {
+    {{"hб 3 U+10000 Backspace -> 3"}, "3\U00010000", false, VK_BACK, "3"},
+    {{"hб U+10FFFF Backspace -> empty"}, "\U0010FFFF", false, VK_BACK, ""},
+    {{"hб U+FFFF Backspace -> empty"}, "\uFFFF", false, VK_BACK, ""},
+    {{"hб U+10000 U+10FFFF Backspace -> U+10000"}, "\U00010000\U0010FFFF", false, VK_BACK, "\U00010000"},
+    {{"hб U+10000 3, Home Delete -> 3"}, "\U000100003", true, VK_DELETE, "3"},
+    {{"hб U+10FFFF U+10000, Home Delete -> U+10000"}, "\U0010FFFF\U00010000", true, VK_DELETE, "\U00010000"},
+    {{"hб U+FFFF, Home Delete -> empty"}, "\uFFFF", true, VK_DELETE, ""},
+};
+
+class PlaneDeleteTest : public testing::TestWithParam<PlaneDeleteRow> {};
+
+TEST_P(PlaneDeleteTest, TheWholeCharacterGoes) {
+    const PlaneDeleteRow& row = GetParam();
+    test::Win32WindowFixture fixture;
+    ASSERT_TRUE(fixture.TypeOver("ComboBox1", row.typed));
+    ASSERT_EQ(fixture.Text("ComboBox1"), row.typed);
+    if (row.home)
+        test::Press(VK_HOME);
+    test::Press(row.key);
+    EXPECT_EQ(fixture.Text("ComboBox1"), row.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlaneDeleteTest, testing::ValuesIn(kPlaneDeletes), test::RowName);
 
 struct AnswerRow : test::Tagged {
     test::Win32Answer how;
@@ -167,7 +240,7 @@ struct RefusalRow : test::Tagged {
 // the handler did before the arming kept (the new cosine), and the work of
 // the delay never done; the next arming, with timers again, works.
 const RefusalRow kRefusalRows[] = {
-    {{"angle 35 -> cosine 0.819 kept, no g; then 40 -> g 0.0"}, "ComboBox6", '.', "35", 0.819, "40", "0.0"},
+    {{"angle 15 -> cosine 0.966 kept, no g; then 20 -> g 0.0"}, "ComboBox6", '.', "15", 0.966, "20", "0.0"},
     {{"load factor 1.1 under a comma -> not rewritten; then 1.2 -> 1,2"}, "ComboBox4", ',', "1.1", 0.866, "1,2",
      "0"},
 };

@@ -8,6 +8,7 @@
 #include "input.h"
 #include "reading.h"
 #include "row_names.h"
+#include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "window_fixture.h"
 
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -336,6 +338,93 @@ TEST_P(CursorTest, OverTheControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursors, CursorTest, testing::ValuesIn(kCursors), test::RowName);
+
+// A window built from a table with one row changed shows that row's face,
+// font and caption colour, and its cursor: the look is the table's alone.
+struct LookRow : test::Tagged {
+    const char* name;
+    rules::ColourKind colour;
+    rules::FontKind font;
+    rules::CursorKind cursor;
+    int face;               // the system colour of the field's background; -1: a button's own face
+    int fontHeight;         // LOGFONT height
+    bool bold;
+    bool teal;              // the caption in RGB 0, 128, 128
+    const wchar_t* pointer; // the cursor over it
+};
+
+const LookRow kLooks[] = {
+    {{"ComboBox1 clWindow -> clBtnFace"}, "ComboBox1", rules::ColourKind::clBtnFace, rules::FontKind::Window,
+     rules::CursorKind::Default, COLOR_BTNFACE, -11, false, false, IDC_IBEAM},
+    {{"ComboBox4 clBtnFace -> clWindow"}, "ComboBox4", rules::ColourKind::clWindow, rules::FontKind::Window,
+     rules::CursorKind::Default, COLOR_WINDOW, -11, false, false, IDC_IBEAM},
+    {{"Button1 hand -> arrow"}, "Button1", rules::ColourKind::Parent, rules::FontKind::BoldWindow,
+     rules::CursorKind::Default, -1, -11, true, false, IDC_ARROW},
+    {{"Edit1 arrow -> hand, bold window font -> site button font"}, "Edit1", rules::ColourKind::clWindow,
+     rules::FontKind::SiteButton, rules::CursorKind::HandPoint, COLOR_WINDOW, -11, true, true, IDC_HAND},
+    {{"Label2 label font -> window font"}, "Label2", rules::ColourKind::Parent, rules::FontKind::Window,
+     rules::CursorKind::Default, COLOR_BTNFACE, -11, false, false, IDC_ARROW},
+    {{"SpeedButton1 site button font -> label font, hand -> arrow"}, "SpeedButton1", rules::ColourKind::Parent,
+     rules::FontKind::Label, rules::CursorKind::Default, -1, -13, true, false, IDC_ARROW},
+};
+
+class LookTest : public testing::TestWithParam<LookRow> {};
+
+TEST_P(LookTest, FollowsTheTable) {
+    const LookRow& look = GetParam();
+    std::vector<rules::ComponentDefinition> table = rules::Form1Components();
+    for (rules::ComponentDefinition& row : table) {
+        if (std::string_view(row.name) != look.name)
+            continue;
+        row.colour = look.colour;
+        row.font = look.font;
+        row.cursor = look.cursor;
+    }
+    test::Win32WindowFixture fixture('.', table);
+    HWND control = fixture.Control(look.name);
+    ASSERT_NE(control, nullptr);
+
+    const LOGFONTW font = test::FontOf(control);
+    EXPECT_EQ(font.lfHeight, look.fontHeight);
+    EXPECT_EQ(font.lfWeight >= FW_BOLD, look.bold);
+
+    HWND field = FieldOf(control);
+    RECT client{};
+    GetClientRect(field, &client);
+    if (look.face >= 0) {
+        const POINT empty{client.right - 2, test::ClassOf(field) == "Static" ? 1 : client.bottom / 2};
+        const COLORREF expected = GetSysColor(look.face);
+        EXPECT_TRUE(test::PumpUntil([&] { return PixelAt(field, empty) == expected; }))
+            << std::hex << PixelAt(field, empty) << " for " << expected;
+    }
+    // The caption's colour, read off the screen; the face has been painted
+    // by now (a first tab stop's text is shown selected, in the selection's
+    // colours, so only the teal is looked for).
+    const auto tealPixels = [&] {
+        POINT origin{0, 0};
+        ClientToScreen(field, &origin);
+        HDC screen = GetDC(nullptr);
+        int count = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                count += GetPixel(screen, origin.x + x, origin.y + y) == RGB(0, 128, 128);
+        ReleaseDC(nullptr, screen);
+        return count;
+    };
+    if (look.teal)
+        EXPECT_TRUE(test::PumpUntil([&] { return tealPixels() > 0; }));
+    else
+        EXPECT_EQ(tealPixels(), 0);
+
+    RECT bounds{};
+    GetClientRect(control, &bounds);
+    test::MoveTo(control, {bounds.right / 3, bounds.bottom / 2});
+    const HCURSOR expected = LoadCursorW(nullptr, look.pointer);
+    EXPECT_TRUE(test::PumpUntil([&] { return GetCursor() == expected; }));
+    test::MoveTo(fixture.Handle(), {4, 4});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LookTest, testing::ValuesIn(kLooks), test::RowName);
 
 struct TipRow : test::Tagged {
     const char* name;

@@ -82,6 +82,21 @@ const ChangeRow kChangeRows[] = {
     {{"intl, symbol ,, , Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, ",,", "", "5.0", "5.8", ""},
     {{"intl, symbol ,, , Yf 1,1 -> fails"}, Announcement::SettingChangeIntl, ",,", "1,1", "", "0",
      "'1,1' is not a valid floating point value."},
+    // A symbol that a number reads as its own, or cannot be told from a
+    // blank, is no decimal mark either: the point.
+    {{"intl, symbol 5, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "5", "", "5.0", "5.8", ""},
+    {{"TaskbarCreated, symbol 5, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::TaskbarCreated, "5", "", "5.0", "5.8",
+     ""},
+    {{"intl, symbol 5, Yf 1.3 -> 5.9 then 6.8"}, Announcement::SettingChangeIntl, "5", "1.3", "5.9", "6.8", ""},
+    {{"intl, symbol 5, Yf 151 -> 690.3 then 797.1 (151, not 1.1)"}, Announcement::SettingChangeIntl, "5", "151", "690.3", "797.1",
+     ""},
+    {{"intl, symbol e, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "e", "", "5.0", "5.8", ""},
+    {{"intl, symbol E, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "E", "", "5.0", "5.8", ""},
+    {{"intl, symbol -, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "-", "", "5.0", "5.8", ""},
+    {{"intl, symbol +, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "+", "", "5.0", "5.8", ""},
+    {{"intl, symbol space, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, " ", "", "5.0", "5.8",
+     ""},
+    {{"intl, symbol tab, Yf kept 1.1 -> 5.0 then 5.8"}, Announcement::SettingChangeIntl, "\t", "", "5.0", "5.8", ""},
 };
 
 class SettingChangeTest : public testing::TestWithParam<ChangeRow> {};

@@ -1,10 +1,10 @@
-#include "win32/window/handler_dispatch.h"
+#include "ui/window/failure_boundary.h"
 
 #include "rules/handler_dispatch.h"
-#include "win32/boxes/failure_display.h"
+#include "ui/boxes/failure_display.h"
 
-namespace win32 {
+namespace ui {
 
 void RunHandler(const std::function<void()>& handler) noexcept { rules::RunHandler(handler, &ShowFailure); }
 
-} // namespace win32
+} // namespace ui

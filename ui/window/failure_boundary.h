@@ -1,12 +1,8 @@
 #pragma once
-// The window's exception boundary on Qt (rules::RunHandler): every handler
-// runs inside it with ShowFailure as its display, and nothing a handler
-// throws ever crosses Qt's event loop.
-//
-// BindHandler is how the window binds a handler to a control's event: the
-// control raises the event plainly, and the handler runs inside the boundary.
-//   event raised, handler returns -> nothing more
-//   event raised, handler throws  -> the failure shown, the event handled
+// The window's failure boundary of rules/handler_dispatch.h on Qt.
+// What Qt adds: the display, ShowFailure of ui/boxes/failure_display.h, and
+// BindHandler, how the window binds a handler to a control's signal: the
+// control emits it plainly, and the handler runs inside the boundary.
 
 #include <QObject>
 
