@@ -169,7 +169,9 @@ std::string Scientific(const Digits& d, bool negative) {
 
 } // namespace
 
-void ReadDecimalMark() { DecimalMark = UserDecimalSymbol().value_or('.'); }
+void ReadDecimalMark() { UseDecimalSymbol(UserDecimalSymbol()); }
+
+void UseDecimalSymbol(std::optional<char> symbol) { DecimalMark = symbol.value_or('.'); }
 
 template <class X>
 X NumberText<X>::ParseEntry(const std::string& text) {

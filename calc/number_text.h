@@ -28,6 +28,7 @@
 
 #include "calc/extended.h"
 
+#include <optional>
 #include <string>
 
 namespace calc {
@@ -40,6 +41,11 @@ extern char DecimalMark;
 // that can be one (DecimalMarkOf: one visible ASCII character that is no
 // digit, sign or exponent letter). Leaves the process locale as it found it.
 void ReadDecimalMark();
+
+// Sets DecimalMark to a symbol of the user's settings read elsewhere
+// (calc/decimal_symbol.h), or to '.' when there is none.
+//   ',' -> ','   nothing -> '.'
+void UseDecimalSymbol(std::optional<char> symbol);
 
 // The number texts on the path of the number type X (long double on the
 // hardware path, SoftExtended on the software path); both give the same

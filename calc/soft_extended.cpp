@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace calc {
@@ -20,6 +21,20 @@ struct Format {
 };
 constexpr Format kExtended{64, -16445, 16320};
 constexpr Format kDouble{53, -1074, 971};
+
+// The bits of a double and the double of some bits, by copying: the same as
+// std::bit_cast, which not every standard library of the targets has.
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double DoubleOf(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 int BitLength(Uint128 m) {
     const auto high = static_cast<std::uint64_t>(m >> 64);
@@ -69,7 +84,7 @@ Rounded RoundTo(const Format& f, Uint128 m, long exponent, bool inexact) {
 } // namespace
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitsOf(value);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<long>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -152,21 +167,21 @@ SoftExtended::operator double() const {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     const std::uint64_t sign = negative_ ? kSign : 0;
     if (IsNaN())
-        return std::bit_cast<double>(sign | std::bit_cast<std::uint64_t>(
+        return DoubleOf(sign | BitsOf(
                                                  std::numeric_limits<double>::quiet_NaN()));
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     if (IsInfinite())
-        return std::bit_cast<double>(sign | kInfinity);
+        return DoubleOf(sign | kInfinity);
     if (IsZero())
-        return std::bit_cast<double>(sign);
+        return DoubleOf(sign);
     const Rounded r = RoundTo(kDouble, significand_, LastBitExponent(), false);
     if (r.overflow)
-        return std::bit_cast<double>(sign | kInfinity);
+        return DoubleOf(sign | kInfinity);
     constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
     std::uint64_t bits = r.significand;
     if ((bits & kHidden) != 0)
         bits = (bits - kHidden) | (static_cast<std::uint64_t>(r.lastBit + 1075) << 52);
-    return std::bit_cast<double>(sign | bits);
+    return DoubleOf(sign | bits);
 }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {

@@ -19,10 +19,27 @@
 #                     plainest way), under a warm wine server on a private
 #                     display with openbox (scripts/wine_gui_run.sh --host);
 #                     BW_STARTUP_RUNS runs each (15 by default), taking turns
+# With --web instead, the page of a release build with emscripten
+# (scripts/package.sh --web, build-package-web/):
+#   its size       -> every file of the folder as it ships, as built and
+#                     compressed with gzip -9 and brotli -q 11
+#   its start-up   -> time from the start of a first visit to the window
+#                     ready for input in headless Chromium, beside
+#                     bench/web/plain.html (the same eighteen controls, no
+#                     logic); BW_STARTUP_RUNS runs each (15 by default), taking
+#                     turns (bench/web/measure.py)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 bw_install_packages
+
+if [ "${1:-}" = --web ]; then
+    bw_install_web
+    bw_install_missing brotli
+    bash scripts/package.sh --web > /dev/null
+    /usr/bin/python3 bench/web/measure.py build-package-web/packages/batten-weight-*-web "${BW_STARTUP_RUNS:-15}"
+    exit 0
+fi
 
 if [ "${1:-}" = --windows ]; then
     bw_install_missing g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis

@@ -10,6 +10,11 @@
 #   build-package-windows/packages/batten-weight-<version>-setup.exe
 #   build-package-windows/packages/batten-weight-<version>-portable.zip
 # (packaging/windows/CMakeLists.txt; check them with scripts/windows_install_check.sh).
+# With --web first, the page for browsers, from a release build with
+# emscripten in build-package-web/ (packaging/web/CMakeLists.txt): one folder
+# that any static host serves as it is, and the same as a zip:
+#   build-package-web/packages/batten-weight-<version>-web/
+#   build-package-web/packages/batten-weight-<version>-web.zip
 # Extra arguments go to the configure step, e.g. -DBW_SITE_ADDRESS=https://www.example.com/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +29,15 @@ if [ "${1:-}" = --windows ]; then
     cmake --preset package-windows "$@" > /dev/null
     cmake --build build-package-windows --parallel "$(nproc)" --target windows_packages
     ls build-package-windows/packages/*.exe build-package-windows/packages/*.zip
+    exit 0
+fi
+
+if [ "${1:-}" = --web ]; then
+    shift
+    bw_install_web
+    cmake --preset package-web "$@" > /dev/null
+    cmake --build build-package-web --parallel "$(nproc)" --target web_package
+    ls -d build-package-web/packages/*-web build-package-web/packages/*-web.zip
     exit 0
 fi
 

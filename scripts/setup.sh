@@ -95,6 +95,20 @@ bw_install_arm64() {
     bw_install_missing "${BW_ARM64_PACKAGES[@]}"
 }
 
+# The page for browsers (scripts/cross_web.sh, scripts/package.sh --web):
+# emscripten with its prebuilt libraries (it takes the machine's node), and
+# GoogleTest's sources, built with it for the suites; Chromium, its WebDriver
+# and Debian's Python client for the browser suites, which run under
+# /usr/bin/python3.
+BW_WEB_PACKAGES=(
+    emscripten googletest zip
+    chromium chromium-driver python3-selenium
+)
+
+bw_install_web() {
+    bw_install_missing "${BW_WEB_PACKAGES[@]}"
+}
+
 bw_install_packages() {
     bw_install_missing "${BW_PACKAGES[@]}"
 }

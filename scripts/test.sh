@@ -45,3 +45,8 @@ bash scripts/cross_windows.sh
 
 # The arm64 build: cross-compiled, its suites run under qemu-user (README.md, "arm64").
 bash scripts/cross_arm64.sh
+
+# The page for browsers: the core's and the rules' suites built with
+# emscripten and run under node, and the page in headless Chromium
+# (README.md, "Web").
+bash scripts/cross_web.sh

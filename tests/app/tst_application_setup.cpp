@@ -160,7 +160,7 @@ void TestApplicationSetup::localeChangeReadsDecimalMark() {
         }
     } locPathBack{made};
     if (!test::LocaleInstalled(locale.constData()))
-        QFAIL(test::MissingLocale(locale.constData()).constData());
+        QFAIL(test::MissingLocale(locale.constData()).c_str());
     qputenv("LC_ALL", locale);
 
     test::WindowFixture fixture(mark == ',' ? '.' : ',');

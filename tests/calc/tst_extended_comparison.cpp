@@ -8,8 +8,9 @@
 //   -1 < -1            -> false    -1 == -1           -> true
 //   -infinity < -largest, -1 < -0, -0 == +0
 #include "extended_value.h"
+#include "row_names.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -24,79 +25,58 @@ ExtendedValue Infinite(bool negative) {
 }
 
 // The smallest subnormal, 2^-16445, and the largest one, (2^63 - 1) · 2^-16445.
-constexpr long double kSmallestSubnormal = 0x1p-16445L;
-constexpr long double kLargestSubnormal = 0x7fffffffffffffffp-16445L;
-constexpr long double kSmallestNormal = 0x1p-16382L;
+const ExtendedValue kSmallestSubnormal = EXTENDED(0x1p-16445L);
+const ExtendedValue kLargestSubnormal = EXTENDED(0x7fffffffffffffffp-16445L);
+const ExtendedValue kSmallestNormal = EXTENDED(0x1p-16382L);
 
-} // namespace
-
-class TestExtendedComparison : public QObject {
-    Q_OBJECT
-
-private slots:
-    void order_data();
-    void order();
+struct OrderRow : test::Tagged {
+    ExtendedValue a;
+    ExtendedValue b;
+    bool less;
+    bool greater;
+    bool equal;
 };
 
-void TestExtendedComparison::order_data() {
-    QTest::addColumn<ExtendedValue>("a");
-    QTest::addColumn<ExtendedValue>("b");
-    QTest::addColumn<bool>("less");
-    QTest::addColumn<bool>("greater");
-    QTest::addColumn<bool>("equal");
-
+const OrderRow kOrderRows[] = {
     // Two negative numbers.
-    QTest::newRow("-2 vs -1") << ExtendedValue{-2.0L} << ExtendedValue{-1.0L} << true << false << false;
-    QTest::newRow("-1 vs -2") << ExtendedValue{-1.0L} << ExtendedValue{-2.0L} << false << true << false;
-    QTest::newRow("-1 vs -1") << ExtendedValue{-1.0L} << ExtendedValue{-1.0L} << false << false << true;
-    QTest::newRow("-1.5 vs -1.25") << ExtendedValue{-1.5L} << ExtendedValue{-1.25L} << true << false << false;
-    QTest::newRow("-1.25 vs -1.5") << ExtendedValue{-1.25L} << ExtendedValue{-1.5L} << false << true << false;
-    QTest::newRow("-4 vs -3") << ExtendedValue{-4.0L} << ExtendedValue{-3.0L} << true << false << false;
-    QTest::newRow("-3 vs -4") << ExtendedValue{-3.0L} << ExtendedValue{-4.0L} << false << true << false;
-    QTest::newRow("-1.1 vs its neighbour above")
-        << ExtendedValue{-0x8.ccccccccccccccdp-3L} << ExtendedValue{-0x8.cccccccccccccccp-3L} << true
-        << false << false;
-    QTest::newRow("-largest vs -1") << ExtendedValue{-kLargestExtended} << ExtendedValue{-1.0L} << true
-                                    << false << false;
-    QTest::newRow("-infinity vs -largest") << Infinite(true) << ExtendedValue{-kLargestExtended} << true
-                                           << false << false;
-    QTest::newRow("-largest vs -infinity") << ExtendedValue{-kLargestExtended} << Infinite(true) << false
-                                           << true << false;
-    QTest::newRow("-smallest normal vs -largest subnormal")
-        << ExtendedValue{-kSmallestNormal} << ExtendedValue{-kLargestSubnormal} << true << false << false;
-    QTest::newRow("-largest subnormal vs -smallest normal")
-        << ExtendedValue{-kLargestSubnormal} << ExtendedValue{-kSmallestNormal} << false << true << false;
-    QTest::newRow("-smallest subnormal vs -smallest subnormal")
-        << ExtendedValue{-kSmallestSubnormal} << ExtendedValue{-kSmallestSubnormal} << false << false
-        << true;
-
+    {{"-2 vs -1"}, EXTENDED(-2.0L), EXTENDED(-1.0L), true, false, false},
+    {{"-1 vs -2"}, EXTENDED(-1.0L), EXTENDED(-2.0L), false, true, false},
+    {{"-1 vs -1"}, EXTENDED(-1.0L), EXTENDED(-1.0L), false, false, true},
+    {{"-1.5 vs -1.25"}, EXTENDED(-1.5L), EXTENDED(-1.25L), true, false, false},
+    {{"-1.25 vs -1.5"}, EXTENDED(-1.25L), EXTENDED(-1.5L), false, true, false},
+    {{"-4 vs -3"}, EXTENDED(-4.0L), EXTENDED(-3.0L), true, false, false},
+    {{"-3 vs -4"}, EXTENDED(-3.0L), EXTENDED(-4.0L), false, true, false},
+    {{"-1.1 vs its neighbour above"}, EXTENDED(-0x8.ccccccccccccccdp-3L), EXTENDED(-0x8.cccccccccccccccp-3L), true, false, false},
+    {{"-largest vs -1"}, -kLargestExtended, EXTENDED(-1.0L), true, false, false},
+    {{"-infinity vs -largest"}, Infinite(true), -kLargestExtended, true, false, false},
+    {{"-largest vs -infinity"}, -kLargestExtended, Infinite(true), false, true, false},
+    {{"-smallest normal vs -largest subnormal"}, -kSmallestNormal, -kLargestSubnormal, true, false, false},
+    {{"-largest subnormal vs -smallest normal"}, -kLargestSubnormal, -kSmallestNormal, false, true, false},
+    {{"-smallest subnormal vs -smallest subnormal"}, -kSmallestSubnormal, -kSmallestSubnormal, false, false, true},
     // A negative number and a zero, and the two zeros.
-    QTest::newRow("-1 vs -0") << ExtendedValue{-1.0L} << ExtendedValue{-0.0L} << true << false << false;
-    QTest::newRow("-0 vs -1") << ExtendedValue{-0.0L} << ExtendedValue{-1.0L} << false << true << false;
-    QTest::newRow("-smallest subnormal vs -0") << ExtendedValue{-kSmallestSubnormal}
-                                               << ExtendedValue{-0.0L} << true << false << false;
-    QTest::newRow("-0 vs +0") << ExtendedValue{-0.0L} << ExtendedValue{0.0L} << false << false << true;
-    QTest::newRow("-0 vs -0") << ExtendedValue{-0.0L} << ExtendedValue{-0.0L} << false << false << true;
-
+    {{"-1 vs -0"}, EXTENDED(-1.0L), EXTENDED(-0.0L), true, false, false},
+    {{"-0 vs -1"}, EXTENDED(-0.0L), EXTENDED(-1.0L), false, true, false},
+    {{"-smallest subnormal vs -0"}, -kSmallestSubnormal, EXTENDED(-0.0L), true, false, false},
+    {{"-0 vs +0"}, EXTENDED(-0.0L), EXTENDED(0.0L), false, false, true},
+    {{"-0 vs -0"}, EXTENDED(-0.0L), EXTENDED(-0.0L), false, false, true},
     // Mixed signs and two positive numbers, against which the negative rows read.
-    QTest::newRow("-1 vs 1") << ExtendedValue{-1.0L} << ExtendedValue{1.0L} << true << false << false;
-    QTest::newRow("1 vs -2") << ExtendedValue{1.0L} << ExtendedValue{-2.0L} << false << true << false;
-    QTest::newRow("1 vs 2") << ExtendedValue{1.0L} << ExtendedValue{2.0L} << true << false << false;
-    QTest::newRow("1.5 vs 1.25") << ExtendedValue{1.5L} << ExtendedValue{1.25L} << false << true << false;
-    QTest::newRow("3 vs 4") << ExtendedValue{3.0L} << ExtendedValue{4.0L} << true << false << false;
-    QTest::newRow("2 vs 2") << ExtendedValue{2.0L} << ExtendedValue{2.0L} << false << false << true;
+    {{"-1 vs 1"}, EXTENDED(-1.0L), EXTENDED(1.0L), true, false, false},
+    {{"1 vs -2"}, EXTENDED(1.0L), EXTENDED(-2.0L), false, true, false},
+    {{"1 vs 2"}, EXTENDED(1.0L), EXTENDED(2.0L), true, false, false},
+    {{"1.5 vs 1.25"}, EXTENDED(1.5L), EXTENDED(1.25L), false, true, false},
+    {{"3 vs 4"}, EXTENDED(3.0L), EXTENDED(4.0L), true, false, false},
+    {{"2 vs 2"}, EXTENDED(2.0L), EXTENDED(2.0L), false, false, true},
+};
+
+class OrderTest : public testing::TestWithParam<OrderRow> {};
+
+TEST_P(OrderTest, ByValue) {
+    const OrderRow& row = GetParam();
+    EXPECT_EQ(row.a.value < row.b.value, row.less);
+    EXPECT_EQ(row.a.value > row.b.value, row.greater);
+    EXPECT_EQ(row.a.value == row.b.value, row.equal);
 }
 
-void TestExtendedComparison::order() {
-    QFETCH(ExtendedValue, a);
-    QFETCH(ExtendedValue, b);
-    QFETCH(bool, less);
-    QFETCH(bool, greater);
-    QFETCH(bool, equal);
-    QCOMPARE(a.value < b.value, less);
-    QCOMPARE(a.value > b.value, greater);
-    QCOMPARE(a.value == b.value, equal);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, OrderTest, testing::ValuesIn(kOrderRows), test::RowName);
 
-QTEST_APPLESS_MAIN(TestExtendedComparison)
-#include "tst_extended_comparison.moc"
+} // namespace

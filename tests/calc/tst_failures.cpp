@@ -1,52 +1,53 @@
+// The failures of the core: each one's message and class name, which of them
+// are math errors, and a conversion error's text kept as typed.
+//
+//   EConvertError("abc") -> "'abc' is not a valid floating point value", "EConvertError"
+//   EZeroDivide          -> "Floating point division by zero", an EMathError
+//   EOutOfResources      -> "Not enough timers available", no EMathError
 #include "calc/failures.h"
+#include "row_names.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 using namespace calc;
 
-class TestFailures : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void messageAndClass_data();
-    void messageAndClass();
-    void hierarchy();
-    void convertErrorKeepsTextUnchanged_data();
-    void convertErrorKeepsTextUnchanged();
+struct FailureRow : test::Tagged {
+    std::function<std::shared_ptr<Exception>()> make;
+    const char* message;
+    const char* className;
 };
 
-void TestFailures::messageAndClass_data() {
-    QTest::addColumn<std::shared_ptr<Exception>>("failure");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("className");
+const FailureRow kFailureRows[] = {
+    {{"convert abc"}, [] { return std::make_shared<EConvertError>("abc"); },
+     "'abc' is not a valid floating point value", "EConvertError"},
+    {{"convert empty"}, [] { return std::make_shared<EConvertError>(""); },
+     "'' is not a valid floating point value", "EConvertError"},
+    {{"zero divide"}, [] { return std::make_shared<EZeroDivide>(); }, "Floating point division by zero", "EZeroDivide"},
+    {{"invalid op"}, [] { return std::make_shared<EInvalidOp>(); }, "Invalid floating point operation", "EInvalidOp"},
+    {{"overflow"}, [] { return std::make_shared<EOverflow>(); }, "Floating point overflow", "EOverflow"},
+    {{"out of resources"}, [] { return std::make_shared<EOutOfResources>(); }, "Not enough timers available",
+     "EOutOfResources"},
+};
 
-    QTest::newRow("convert abc") << std::shared_ptr<Exception>(new EConvertError("abc"))
-                                 << "'abc' is not a valid floating point value" << "EConvertError";
-    QTest::newRow("convert empty") << std::shared_ptr<Exception>(new EConvertError(""))
-                                   << "'' is not a valid floating point value" << "EConvertError";
-    QTest::newRow("zero divide") << std::shared_ptr<Exception>(new EZeroDivide)
-                                 << "Floating point division by zero" << "EZeroDivide";
-    QTest::newRow("invalid op") << std::shared_ptr<Exception>(new EInvalidOp)
-                                << "Invalid floating point operation" << "EInvalidOp";
-    QTest::newRow("overflow") << std::shared_ptr<Exception>(new EOverflow)
-                              << "Floating point overflow" << "EOverflow";
-    QTest::newRow("out of resources") << std::shared_ptr<Exception>(new EOutOfResources)
-                                      << "Not enough timers available" << "EOutOfResources";
+class MessageAndClassTest : public testing::TestWithParam<FailureRow> {};
+
+TEST_P(MessageAndClassTest, AsShown) {
+    const std::shared_ptr<Exception> failure = GetParam().make();
+    EXPECT_EQ(std::string(failure->what()), GetParam().message);
+    EXPECT_EQ(std::string(failure->ClassName()), GetParam().className);
 }
 
-void TestFailures::messageAndClass() {
-    QFETCH(std::shared_ptr<Exception>, failure);
-    QFETCH(QString, message);
-    QFETCH(QString, className);
-    QCOMPARE(QString::fromUtf8(failure->what()), message);
-    QCOMPARE(QString::fromLatin1(failure->ClassName()), className);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, MessageAndClassTest, testing::ValuesIn(kFailureRows), test::RowName);
 
-void TestFailures::hierarchy() {
+TEST(Failures, Hierarchy) {
     const auto isMathError = [](const std::function<void()>& raise) {
         try {
             raise();
@@ -56,32 +57,38 @@ void TestFailures::hierarchy() {
         }
         return false;
     };
-    QVERIFY(isMathError([] { throw EZeroDivide(); }));
-    QVERIFY(isMathError([] { throw EInvalidOp(); }));
-    QVERIFY(isMathError([] { throw EOverflow(); }));
-    QVERIFY(!isMathError([] { throw EConvertError("x"); }));
-    QVERIFY(!isMathError([] { throw EOutOfResources(); }));
+    EXPECT_TRUE(isMathError([] { throw EZeroDivide(); }));
+    EXPECT_TRUE(isMathError([] { throw EInvalidOp(); }));
+    EXPECT_TRUE(isMathError([] { throw EOverflow(); }));
+    EXPECT_FALSE(isMathError([] { throw EConvertError("x"); }));
+    EXPECT_FALSE(isMathError([] { throw EOutOfResources(); }));
 
     EOverflow overflow;
-    QVERIFY(dynamic_cast<EExternal*>(&overflow) != nullptr);
-    QVERIFY(dynamic_cast<std::exception*>(&overflow) != nullptr);
+    EXPECT_NE(dynamic_cast<EExternal*>(&overflow), nullptr);
+    EXPECT_NE(dynamic_cast<std::exception*>(&overflow), nullptr);
     static_assert(!std::is_base_of_v<EExternal, EOutOfResources>);
     static_assert(!std::is_base_of_v<EExternal, EConvertError>);
 }
 
-void TestFailures::convertErrorKeepsTextUnchanged_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("spaces around") << " 1.1 ";
-    QTest::newRow("cyrillic") << "абв";
-    QTest::newRow("tab") << "\t1";
-    QTest::newRow("percent sign") << "%s%d";
+struct TextRow : test::Tagged {
+    const char* text;
+};
+
+const TextRow kTextRows[] = {
+    {{"spaces around"}, " 1.1 "},
+    {{"cyrillic"}, "абв"},
+    {{"tab"}, "\t1"},
+    {{"percent sign"}, "%s%d"},
+};
+
+class ConvertErrorTextTest : public testing::TestWithParam<TextRow> {};
+
+TEST_P(ConvertErrorTextTest, KeepsTextUnchanged) {
+    const std::string text = GetParam().text;
+    const EConvertError failure(text);
+    EXPECT_EQ(std::string(failure.what()), "'" + text + "' is not a valid floating point value");
 }
 
-void TestFailures::convertErrorKeepsTextUnchanged() {
-    QFETCH(QString, text);
-    const EConvertError failure(text.toStdString());
-    QCOMPARE(QString::fromUtf8(failure.what()), "'" + text + "' is not a valid floating point value");
-}
+INSTANTIATE_TEST_SUITE_P(Rows, ConvertErrorTextTest, testing::ValuesIn(kTextRows), test::RowName);
 
-QTEST_APPLESS_MAIN(TestFailures)
-#include "tst_failures.moc"
+} // namespace

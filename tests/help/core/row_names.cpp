@@ -6,6 +6,8 @@ namespace test {
 
 std::ostream& operator<<(std::ostream& out, const Tagged& row) { return out << '"' << row.tag << '"'; }
 
+std::ostream& operator<<(std::ostream& out, const Named& row) { return out << '"' << row.tag << '"'; }
+
 std::string NameFromTag(const char* tag, std::size_t index) {
     std::string name;
     bool gap = false;

@@ -22,9 +22,17 @@ struct Tagged {
     const char* tag;
 };
 
+// A row whose tag is made with the table, as rows made in a loop are:
+//   rows.push_back({{"7 * 10^" + std::to_string(k)}, ...})
+struct Named {
+    std::string tag;
+};
+
 std::ostream& operator<<(std::ostream& out, const Tagged& row);
+std::ostream& operator<<(std::ostream& out, const Named& row);
 
 std::string NameFromTag(const char* tag, std::size_t index);
+inline std::string NameFromTag(const std::string& tag, std::size_t index) { return NameFromTag(tag.c_str(), index); }
 
 struct RowNamer {
     template <class Row>

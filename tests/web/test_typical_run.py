@@ -1,0 +1,95 @@
+"""The typical run, from start, under a decimal point (en-US) and a decimal
+comma (ru-RU): the steps of the calculation's road, each checked as the page
+shows it. In the comma locale every number the page writes shows ",", while
+the load factor chosen from the list first shows its stored "1.3"."""
+
+import unittest
+
+from page_case import PageCase
+
+
+class TypicalRun:
+    def test_typical_run(self):
+        page = self.page
+        # step, what the user does, then what the page shows (written with
+        # "." here; the page writes its own numbers with the locale's mark)
+        steps = [
+            ("0 window built", None,
+             {"ComboBox4": self.local("1.1"), "ComboBox6": "30", "Edit1": "0", "Edit2": "0"}),
+            ("1 Расчет", lambda: page.click("Button1"), {"Edit1": self.local("5.0")}),
+            ("2 500 ms later", None, {"Edit2": self.local("5.8")}),
+            ("3 45 chosen from the list", lambda: page.choose("ComboBox6", "45"), {"ComboBox6": "45"}),
+            ("4 500 ms later", None, {"Edit2": self.local("7.1")}),
+            ("5 1.3 chosen from the list", lambda: page.choose("ComboBox4", "1.3"), {}),
+            ("6 500 ms later", None, {"ComboBox4": self.local("1.3")}),
+            ("7 Расчет", lambda: page.click("Button1"), {"Edit1": self.local("5.9")}),
+            ("8 500 ms later", None, {"Edit2": self.local("8.3")}),
+        ]
+        for step, action, shown in steps:
+            with self.subTest(step=step):
+                if action:
+                    action()
+                for name, text in shown.items():
+                    page.wait_value(name, text)
+        self.assertEqual(page.list_position("ComboBox6"), 6)
+        self.assertEqual(page.list_position("ComboBox4"), 2)
+        self.assertEqual(page.open_dialogs(), [])
+
+    def test_start(self):
+        page = self.page
+        rows = [
+            ("ComboBox1", "32"), ("ComboBox2", "100"), ("ComboBox3", "500"),
+            ("ComboBox4", self.local("1.1")), ("ComboBox5", "350"), ("ComboBox6", "30"),
+            ("Edit1", "0"), ("Edit2", "0"),
+        ]
+        for name, text in rows:
+            with self.subTest(control=name):
+                self.assertEqual(page.value(name), text)
+                if name.startswith("ComboBox"):
+                    self.assertEqual(page.list_position(name), -1)
+        self.assertEqual(page.focused(), "ComboBox1")
+        self.assertEqual(page.driver.title, "Вес обрешетки")
+        self.assertEqual(page.js("return document.querySelector('#Caption .caption-text').textContent"), "Вес обрешетки")
+        self.assertEqual(page.js("return document.body.dataset.decimalMark"), self.mark)
+        # The list keeps the stored texts, whatever the mark.
+        self.assertEqual(page.list_options("ComboBox4"), ["1.1", "1.2", "1.3", "1"])
+
+
+class DecimalPoint(TypicalRun, PageCase):
+    LANGUAGE = "en-US"
+
+
+class DecimalComma(TypicalRun, PageCase):
+    LANGUAGE = "ru-RU"
+
+    def test_choice_read_before_its_rewrite(self):
+        # "Расчет" within half a second of a choice reads the stored "1.2",
+        # which the comma locale does not take; the rewrite then comes as
+        # usual, and the next "Расчет" succeeds.
+        page = self.page
+        page.choose("ComboBox4", "1.2")
+        page.click("Button1")
+        boxes = page.wait_dialogs(1)
+        self.assertEqual(boxes[0]["text"], "'1.2' is not a valid floating point value.")
+        page.wait_value("ComboBox4", "1,2")
+        page.click(page.dialog_button("OK"))
+        page.wait_dialogs(0)
+        self.assertEqual(page.value("Edit1"), "0")
+        page.click("Button1")
+        page.wait_value("Edit1", "5,5")  # 0.032 * 0.1 * 500 * 1.2 / 0.35 = 5.485...
+
+    def test_typed_comma_in_load_factor(self):
+        # "1" completes to "1.1", the "," replaces the completed ".1", and
+        # the box ends with "1,15", no list position; it is left as typed.
+        page = self.page
+        page.focus_with_all_selected("ComboBox4")
+        page.keys("1,15")
+        self.assertEqual(page.value("ComboBox4"), "1,15")
+        self.assertEqual(page.list_position("ComboBox4"), -1)
+        page.click("Button1")
+        page.wait_value("Edit1", "5,3")  # 0.032 * 0.1 * 500 * 1.15 / 0.35 = 5.257...
+        self.assertEqual(page.value("ComboBox4"), "1,15")
+
+
+if __name__ == "__main__":
+    unittest.main()

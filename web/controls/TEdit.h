@@ -1,0 +1,28 @@
+#pragma once
+// A one-line edit box of the page: an <input> in its place, named by its
+// label; the user may type into it. Its text is read and written whole.
+//   SetText(another text) -> shown; the user's edits raise nothing
+//   SetText(the text shown) -> nothing at all
+// Enter in it presses nothing; focused by the keyboard it selects its whole
+// text, as the browser's own fields do.
+
+#include "rules/form_definition.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace web {
+
+class TEdit {
+public:
+    TEdit(const rules::ComponentDefinition& row, emscripten::val parent);
+
+    std::u16string Text() const;
+    void SetText(const std::u16string& text);
+
+private:
+    emscripten::val field_;
+};
+
+} // namespace web

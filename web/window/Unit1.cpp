@@ -1,0 +1,204 @@
+#include "web/window/Unit1.h"
+
+#include "rules/form_definition.h"
+#include "rules/utf16.h"
+#include "web/boxes/greeting_dialog.h"
+#include "web/boxes/site_visit.h"
+#include "web/controls/dom.h"
+#include "web/window/handler_dispatch.h"
+
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+using emscripten::val;
+
+namespace {
+
+const char* FontClass(rules::FontKind kind) {
+    switch (kind) {
+    case rules::FontKind::Window: return "font-window";
+    case rules::FontKind::Label: return "font-label";
+    case rules::FontKind::BoldWindow: return "font-bold-window";
+    case rules::FontKind::SiteButton: return "font-site-button";
+    }
+    return "font-window";
+}
+
+// Classes of the look that the control table gives a control: its font, its
+// colour and its pointer.
+void Dress(val element, const rules::ComponentDefinition& row) {
+    std::string classes = element["className"].as<std::string>();
+    classes += std::string(classes.empty() ? "" : " ") + FontClass(row.font);
+    if (row.colour == rules::ColourKind::clBtnFace)
+        classes += " colour-btn-face";
+    if (row.colour == rules::ColourKind::clWindow)
+        classes += " colour-window";
+    if (row.cursor == rules::CursorKind::HandPoint)
+        classes += " cursor-hand";
+    element.set("className", classes);
+}
+
+// A hint is the control's description for a screen reader, and the text
+// that the page's tooltip shows.
+void GiveHint(val element, val client, const rules::ComponentDefinition& row) {
+    if (std::string_view(row.hint).empty())
+        return;
+    val hint = Make("span", std::string(row.name) + "-hint", client);
+    hint.set("className", std::string("description"));
+    hint.set("textContent", std::string(row.hint));
+    element.call<void>("setAttribute", std::string("aria-describedby"), std::string(row.name) + "-hint");
+    element.call<void>("setAttribute", std::string("data-hint"), std::string(row.hint));
+}
+
+const char* LabelOf(std::string_view box) {
+    for (const rules::CaptionDefinition& caption : rules::Form1Captions())
+        if (box == caption.box)
+            return caption.label;
+    return nullptr;
+}
+
+} // namespace
+
+TForm1::TForm1(val client) {
+    const auto label = [&](const char* name, const char* box) {
+        const rules::ComponentDefinition& row = rules::Form1Component(name);
+        val element = Make("label", name, client);
+        element.set("className", std::string(row.wordWrap ? "label wrap" : "label"));
+        element.call<void>("setAttribute", std::string("for"), std::string(box));
+        element.set("textContent", std::string(row.text));
+        SetStyle(element, "left", Px(row.bounds.left));
+        SetStyle(element, "top", Px(row.bounds.top));
+        if (row.wordWrap)
+            SetStyle(element, "width", Px(row.bounds.width));
+        Dress(element, row);
+    };
+    const auto button = [&](const char* name) {
+        const rules::ComponentDefinition& row = rules::Form1Component(name);
+        val element = Make("button", name, client);
+        element.set("type", std::string("button"));
+        element.set("className", std::string(row.kind == rules::ControlKind::SpeedButton ? "speed-button" : "button"));
+        element.set("textContent", std::string(row.text));
+        if (row.tabOrder < 0)
+            element.set("tabIndex", -1);
+        PlaceAt(element, row.bounds);
+        Dress(element, row);
+        GiveHint(element, client, row);
+    };
+
+    // Each box after the label that names it, the tab stops in their tab order.
+    for (const rules::ComponentDefinition* stop : rules::Form1TabOrder()) {
+        if (const char* caption = LabelOf(stop->name))
+            label(caption, stop->name);
+        const std::string_view name = stop->name;
+        auto& row = *stop;
+        if (row.kind == rules::ControlKind::Button) {
+            button(stop->name);
+            continue;
+        }
+        if (row.kind == rules::ControlKind::Edit) {
+            auto edit = std::make_unique<TEdit>(row, client);
+            Dress(ById(row.name), row);
+            (name == "Edit1" ? Edit1 : Edit2) = std::move(edit);
+            continue;
+        }
+        auto combo = std::make_unique<TComboBox>(row, client);
+        Dress(ById(std::string(row.name) + "-box"), row);
+        Dress(ById(row.name), row);
+        GiveHint(ById(row.name), client, row);
+        if (name == "ComboBox1")
+            ComboBox1 = std::move(combo);
+        else if (name == "ComboBox2")
+            ComboBox2 = std::move(combo);
+        else if (name == "ComboBox3")
+            ComboBox3 = std::move(combo);
+        else if (name == "ComboBox4")
+            ComboBox4 = std::move(combo);
+        else if (name == "ComboBox5")
+            ComboBox5 = std::move(combo);
+        else
+            ComboBox6 = std::move(combo);
+    }
+    button("SpeedButton1");
+    Timer1 = std::make_unique<TTimer>(rules::kDelayMs);
+    Timer2 = std::make_unique<TTimer>(rules::kDelayMs);
+
+    ComboBox4->Change = [this] { RunHandler([this] { ComboBox4Change(ComboBox4.get()); }); };
+    ComboBox6->Change = [this] { RunHandler([this] { ComboBox6Change(ComboBox6.get()); }); };
+
+    RunHandler([this] { FormCreate(this); });
+}
+
+TComboBox* TForm1::ComboNamed(const std::string& name) const {
+    for (TComboBox* box :
+         {ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(), ComboBox6.get()})
+        if (box && box->Name() == name)
+            return box;
+    return nullptr;
+}
+
+void TForm1::TimerFired(int id) {
+    if (Timer1 && Timer1->Fired(id))
+        RunHandler([this] { Timer1Timer(Timer1.get()); });
+    else if (Timer2 && Timer2->Fired(id))
+        RunHandler([this] { Timer2Timer(Timer2.get()); });
+}
+
+void TForm1::Close() {
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+}
+
+void TForm1::Button1Click(void* /*Sender*/) { rules::Button1Click(*this); }
+void TForm1::ComboBox6Change(void* /*Sender*/) { rules::ComboBox6Change(*this); }
+void TForm1::Timer1Timer(void* /*Sender*/) { rules::Timer1Timer(*this); }
+void TForm1::FormCreate(void* /*Sender*/) { rules::FormCreate(*this); }
+void TForm1::ComboBox4Change(void* /*Sender*/) { rules::ComboBox4Change(*this); }
+void TForm1::SpeedButton1Click(void* /*Sender*/) { rules::SpeedButton1Click(*this); }
+void TForm1::Timer2Timer(void* /*Sender*/) { rules::Timer2Timer(*this); }
+
+TComboBox* TForm1::Combo(rules::Control control) const {
+    switch (control) {
+    case rules::Control::ComboBox1: return ComboBox1.get();
+    case rules::Control::ComboBox2: return ComboBox2.get();
+    case rules::Control::ComboBox3: return ComboBox3.get();
+    case rules::Control::ComboBox4: return ComboBox4.get();
+    case rules::Control::ComboBox5: return ComboBox5.get();
+    case rules::Control::ComboBox6: return ComboBox6.get();
+    default: return nullptr;
+    }
+}
+
+std::string TForm1::Text(rules::Control control) const {
+    if (const TComboBox* box = Combo(control))
+        return rules::Utf8(box->Text());
+    return rules::Utf8((control == rules::Control::Edit1 ? Edit1 : Edit2)->Text());
+}
+
+void TForm1::SetText(rules::Control control, const std::string& text) {
+    if (TComboBox* box = Combo(control))
+        box->SetText(rules::Utf16(text));
+    else
+        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(rules::Utf16(text));
+}
+
+int TForm1::ItemIndex(rules::Control control) const {
+    const TComboBox* box = Combo(control);
+    return box ? box->ItemIndex() : -1;
+}
+
+void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
+    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
+}
+
+// The page cannot wait for the greeting: the address is opened when the
+// page reports the greeting closed, never while it is shown.
+void TForm1::ShowGreeting() { web::ShowGreeting(); }
+
+void TForm1::OpenAddress(const char* address) {
+    const std::string site = address;
+    AfterGreeting([site] { OpenSiteAddress(site.c_str()); });
+}
+
+} // namespace web
