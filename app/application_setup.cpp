@@ -1,7 +1,7 @@
 #include "app/application_setup.h"
 
 #include "app/app_id.h"
-#include "app/hint_timing.h"
+#include "app/hint_timing_style.h"
 #include "app/locale_watch.h"
 #include "rules/form_definition.h"
 #include "ui/application_icon.h"
@@ -17,7 +17,7 @@ void SetUpApplication() {
     QGuiApplication::setApplicationDisplayName(ApplicationTitle());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     QApplication::setWindowIcon(ui::ApplicationIcon());
-    InstallHintTiming();
+    InstallHintTimingStyle();
     WatchLocaleChanges();
 }
 

@@ -7,7 +7,7 @@
 //                                    desktop entry, which groups the windows as
 //                                    one taskbar entry with its icon and name
 //   icon                          -> MAINICON
-//   hints                         -> the timing of HintTiming
+//   hints                         -> the timing of HintTimingStyle
 //   locale changes                -> DecimalMark read again
 
 class QString;

@@ -21,7 +21,7 @@
 // waits for the program's exit code 0.
 //
 // Only Xlib, the C library and the close request of the real-X tests
-// (tests/help/x_display.h): the watcher adds nothing of its own to either
+// (tests/help/qt/x_display.h): the watcher adds nothing of its own to either
 // program's start-up.
 
 #include "x_display.h"

@@ -7,8 +7,9 @@
 #     ID            the uninstall key's name (the desktop id, cmake/AppId.cmake)
 #     PUBLISHER     the publisher the installer was made with
 #     --driver      tests/win32/installed/tst_installed_program.exe of a Windows
-#                   build, with url_catcher.exe, version_strings.exe and
-#                   file_holder.exe beside it: the check of the installed
+#                   build, with version_strings.exe and file_holder.exe beside
+#                   it and the stand-in browser win32_address_catcher.exe of
+#                   the same build (tests/win32/): the check of the installed
 #                   program from another process, under LC_ALL=C (a decimal
 #                   point) and again under LC_ALL=ru_RU.UTF-8 (a comma), the
 #                   version strings, and the file held by another program

@@ -1,5 +1,5 @@
 // What start-up gives the whole application (app/application_setup.cpp,
-// app/hint_timing.cpp, app/locale_watch.cpp, app/start_up_failure.cpp, and
+// app/hint_timing_style.cpp, app/locale_watch.cpp, app/start_up_failure.cpp, and
 // the icon of ui/application_icon.cpp): title, desktop entry, icon, hint
 // timing, the decimal mark following locale changes, and the box of a
 // start-up that could not build the window.

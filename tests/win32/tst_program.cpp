@@ -6,16 +6,16 @@
 // one that cannot be a decimal mark (a digit, a sign, "e", a blank) gives
 // the point.
 
+#include "boxes.h"
 #include "calc/batten_weight.h"
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "decimal_mark_scope.h"
+#include "hang_guard.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "win32/program.h"
-#include "win32_boxes.h"
-#include "win32_hang_guard.h"
-#include "win32_input.h"
-#include "win32_reading.h"
 
 #include <gtest/gtest.h>
 

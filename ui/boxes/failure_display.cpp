@@ -1,8 +1,8 @@
 #include "ui/boxes/failure_display.h"
 
 #include "rules/failure_text.h"
-#include "ui/boxes/box_copy.h"
-#include "ui/boxes/drawn_text.h"
+#include "ui/boxes/box_copy_keys.h"
+#include "ui/boxes/drawn_text_on.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"
 

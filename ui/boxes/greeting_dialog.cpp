@@ -1,7 +1,7 @@
 #include "ui/boxes/greeting_dialog.h"
 
 #include "rules/greeting_layout.h"
-#include "ui/boxes/box_copy.h"
+#include "ui/boxes/box_copy_keys.h"
 #include "ui/boxes/greeting_frame.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/boxes/monitor_placement.h"

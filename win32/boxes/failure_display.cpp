@@ -4,7 +4,7 @@
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/boxes/box_copy_keys.h"
-#include "win32/boxes/drawn_text.h"
+#include "win32/boxes/drawn_text_on.h"
 #include "win32/boxes/modal_scope.h"
 #include "win32/controls/window_text.h"
 

@@ -7,8 +7,8 @@
 #include "monitors.h"
 
 #include "calc/failures.h"
-#include "ui/boxes/box_copy.h"
-#include "ui/boxes/drawn_text.h"
+#include "ui/boxes/box_copy_keys.h"
+#include "ui/boxes/drawn_text_on.h"
 #include "ui/boxes/failure_display.h"
 #include "ui/boxes/modal_scope.h"
 #include "ui/window/failure_boundary.h"

@@ -4,13 +4,13 @@
 // mixed widths is as much as the screen can hold and no more; characters at
 // the planes' boundaries shown as they are; the period rule on what is shown.
 
+#include "boxes.h"
 #include "calc/failures.h"
+#include "input.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // in the middle of the monitor; every way of closing it, its copy on
 // Ctrl+C, and the window given back afterwards.
 
+#include "boxes.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/utf16.h"
 #include "win32/boxes/greeting_dialog.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

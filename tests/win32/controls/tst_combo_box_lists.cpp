@@ -8,11 +8,11 @@
 // Texts in the caret notation of caret_notation.h.
 
 #include "calc/batten_weight.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/utf16.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "installed_program.h"
 
+#include "input.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/window/Unit1.h"
-#include "win32_input.h"
 
 #include <cstring>
 

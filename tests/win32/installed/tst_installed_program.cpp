@@ -10,17 +10,18 @@
 //              (the program and this check run under the same one)
 //     SITE     the site address the program was built with
 //
-// For the time of the run the browser is url_catcher.exe, beside this
-// program, registered for https addresses in the prefix's
-// HKLM\Software\Classes, which wine reads (HKCU\Software\Classes it does not);
-// the previous handler is put back at the end. Places are those of a display
-// of 96 pixels per inch, the density of the check's prefix.
+// For the time of the run the browser is the window suites' stand-in,
+// win32_address_catcher.exe of the same build, registered for https
+// addresses in the prefix's HKLM\Software\Classes, which wine reads
+// (HKCU\Software\Classes it does not); the previous handler is put back at
+// the end. Places are those of a display of 96 pixels per inch, the density
+// of the check's prefix.
 
+#include "input.h"
 #include "installed_program.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/window/window_fonts.h"
-#include "win32_input.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -60,7 +61,7 @@ std::string Caught() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Whether a url_catcher.exe is running.
+// Whether the stand-in browser is running.
 bool CatcherRunning() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
@@ -69,7 +70,7 @@ bool CatcherRunning() {
     entry.dwSize = sizeof entry;
     bool found = false;
     for (BOOL more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry))
-        found = lstrcmpiW(entry.szExeFile, L"url_catcher.exe") == 0;
+        found = lstrcmpiW(entry.szExeFile, L"win32_address_catcher.exe") == 0;
     CloseHandle(snapshot);
     return found;
 }
@@ -85,8 +86,11 @@ public:
         wchar_t self[MAX_PATH] = {};
         GetModuleFileNameW(nullptr, self, MAX_PATH);
         std::wstring catcher = self;
-        catcher = catcher.substr(0, catcher.find_last_of(L'\\') + 1) + L"url_catcher.exe";
-        const std::wstring command = L"\"" + catcher + L"\" \"" + settings.catchFile + L"\" \"%1\"";
+        catcher = catcher.substr(0, catcher.find_last_of(L'\\') + 1);
+        for (const char c : std::string(BW_ADDRESS_CATCHER_FROM_CHECK))
+            catcher += c == '/' ? L'\\' : wchar_t(c);
+        const std::wstring command =
+            L"\"" + catcher + L"\" --note-box \"" + settings.catchFile + L"\" \"%1\"";
 
         ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kHandlerKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
                                   nullptr),

@@ -5,11 +5,11 @@
 // written where it already stands so); "Расчет" before the rewrite; and a
 // window closed with a delay armed, whose work then never runs.
 
+#include "boxes.h"
+#include "input.h"
+#include "message_count.h"
 #include "row_names.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_message_count.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

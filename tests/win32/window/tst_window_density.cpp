@@ -11,9 +11,9 @@
 // density (--gtest_filter=At120/* or At192/*).
 
 #include "form1_table.h"
+#include "reading.h"
 #include "row_names.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // disabled while it is up and usable again afterwards, whatever closed it;
 // what the handler did before the failure stays; delays fire beneath it.
 
+#include "boxes.h"
 #include "calc/batten_weight.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
-#include "win32/boxes/failure_display.h"
 #include "rules/utf16.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "win32/boxes/failure_display.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // their lists, "Расчет" again, under both decimal marks, on the test clock.
 
 #include "calc/batten_weight.h"
+#include "input.h"
 #include "row_names.h"
-#include "win32_input.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

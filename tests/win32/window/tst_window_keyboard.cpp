@@ -4,12 +4,12 @@
 // focuses, and the focus given back to the control that had it after
 // another window or a failure box was active.
 
+#include "boxes.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/utf16.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

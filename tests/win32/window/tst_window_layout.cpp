@@ -5,12 +5,12 @@
 
 #include "calc/batten_weight.h"
 #include "form1_table.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

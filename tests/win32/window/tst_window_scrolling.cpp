@@ -7,10 +7,10 @@
 // are the system's, 17 pixels here at 96 pixels per inch.
 
 #include "form1_table.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

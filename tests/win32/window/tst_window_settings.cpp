@@ -6,10 +6,10 @@
 // under LC_ALL=C, whose symbol is ".", and puts the symbol back after each
 // test.
 
+#include "boxes.h"
+#include "input.h"
 #include "row_names.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

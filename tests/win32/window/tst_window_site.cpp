@@ -5,13 +5,13 @@
 // never takes the focus. The shell's handler of web addresses is the
 // suite's catcher (test::SiteCatcher).
 
+#include "boxes.h"
+#include "input.h"
+#include "reading.h"
 #include "row_names.h"
 #include "rules/site_address.h"
-#include "win32_boxes.h"
-#include "win32_input.h"
-#include "win32_reading.h"
-#include "win32_site_catcher.h"
-#include "win32_window_fixture.h"
+#include "site_catcher.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "win32/boxes/drawn_text.h"
+#include "win32/boxes/drawn_text_on.h"
 
 #include "rules/drawn_text.h"
 

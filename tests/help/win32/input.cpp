@@ -1,4 +1,4 @@
-#include "win32_input.h"
+#include "input.h"
 
 #include <vector>
 

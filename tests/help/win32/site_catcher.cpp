@@ -1,6 +1,6 @@
-#include "win32_site_catcher.h"
+#include "site_catcher.h"
 
-#include "win32_input.h"
+#include "input.h"
 
 #include <gtest/gtest.h>
 

@@ -34,10 +34,10 @@
 // suite with what its thread shows (HangGuard).
 
 #include "decimal_mark_scope.h"
+#include "hang_guard.h"
 #include "rules/form_definition.h"
-#include "win32_hang_guard.h"
+#include "test_clock.h"
 #include "win32/window/Unit1.h"
-#include "win32_test_clock.h"
 
 #include <memory>
 #include <string>

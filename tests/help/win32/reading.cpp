@@ -1,4 +1,4 @@
-#include "win32_reading.h"
+#include "reading.h"
 
 #include "caret_notation.h"
 #include "rules/utf16.h"

@@ -1,4 +1,4 @@
-#include "win32_message_count.h"
+#include "message_count.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "app/hint_timing.h"
+#include "app/hint_timing_style.h"
 
 #include "rules/hint_timing.h"
 
@@ -9,10 +9,10 @@
 
 namespace app {
 
-HintTiming::HintTiming() = default;
+HintTimingStyle::HintTimingStyle() = default;
 
-int HintTiming::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                          QStyleHintReturn* returnData) const {
+int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                               QStyleHintReturn* returnData) const {
     switch (hint) {
     case SH_ToolTip_WakeUpDelay:
         return rules::kHintPauseMs;
@@ -24,7 +24,7 @@ int HintTiming::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     }
 }
 
-bool HintTiming::eventFilter(QObject* watched, QEvent* event) {
+bool HintTimingStyle::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -35,8 +35,8 @@ bool HintTiming::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void InstallHintTiming() {
-    auto* style = new HintTiming;
+void InstallHintTimingStyle() {
+    auto* style = new HintTimingStyle;
     QApplication::setStyle(style); // the application owns it from here
     qApp->installEventFilter(style);
 }

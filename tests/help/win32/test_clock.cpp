@@ -1,4 +1,4 @@
-#include "win32_test_clock.h"
+#include "test_clock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The hints' timing of rules/hint_timing.h on Qt, for every control with a
-// non-empty hint:
+// The style that gives Qt's hints the timing of rules/hint_timing.h, for
+// every control with a non-empty hint:
 //   pointer at rest on the control for rules::kHintPauseMs -> its hint shows
 //   hint shown for rules::kHintHidePauseMs                 -> it goes away
 //   pointer on to another control with a hint while one
@@ -12,11 +12,11 @@
 
 namespace app {
 
-class HintTiming : public QProxyStyle {
+class HintTimingStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    HintTiming();
+    HintTimingStyle();
 
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Makes the application's style a HintTiming over the current one.
-void InstallHintTiming();
+// Makes the application's style a HintTimingStyle over the current one.
+void InstallHintTimingStyle();
 
 } // namespace app

@@ -1,12 +1,12 @@
-#include "win32_window_fixture.h"
+#include "window_fixture.h"
 
 #include "calc/batten_weight.h"
+#include "input.h"
+#include "reading.h"
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "win32/boxes/failure_display.h"
 #include "win32/program.h"
-#include "win32_input.h"
-#include "win32_reading.h"
 
 #include <gtest/gtest.h>
 

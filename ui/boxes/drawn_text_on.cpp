@@ -1,4 +1,4 @@
-#include "ui/boxes/drawn_text.h"
+#include "ui/boxes/drawn_text_on.h"
 
 #include "rules/drawn_text.h"
 

@@ -1,7 +1,7 @@
-#include "win32_boxes.h"
+#include "boxes.h"
 
+#include "input.h"
 #include "rules/utf16.h"
-#include "win32_input.h"
 
 #include <string>
 

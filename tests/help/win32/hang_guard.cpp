@@ -1,4 +1,4 @@
-#include "win32_hang_guard.h"
+#include "hang_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/boxes/box_copy.h"
+#include "ui/boxes/box_copy_keys.h"
 
 #include "rules/box_copy.h"
 #include "ui/controls/key_press.h"
