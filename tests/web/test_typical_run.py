@@ -91,5 +91,57 @@ class DecimalComma(TypicalRun, PageCase):
         self.assertEqual(page.value("ComboBox4"), "1,15")
 
 
+class LanguageChange(PageCase):
+    """The browser's languages change while the page is open (the user
+    reorders them in the settings): the page reads the mark again on
+    `languagechange`. Chromium gives no way to change them from outside
+    the page, so the page's own navigator.languages is replaced and the
+    event raised, as the browser raises it."""
+    LANGUAGE = "en-US"
+
+    def change_languages(self, languages):
+        self.page.js(
+            "Object.defineProperty(navigator, 'languages', {configurable: true, get: () => arguments[0]});"
+            "window.dispatchEvent(new Event('languagechange'));", languages)
+
+    def test_the_next_calculation_uses_the_new_mark(self):
+        # (languages, the load factor typed or None to keep the "1.1" of the
+        # start, then what "Расчет" and the delay show, or the failure text)
+        rows = [
+            (["ru-RU"], "1,1", "5,0", "5,8", None),
+            (["ru-RU"], None, "0", "0", "'1.1' is not a valid floating point value."),
+            (["de-DE", "en-US"], "1,1", "5,0", "5,8", None),
+        ]
+        for languages, load_factor, g1, g, failure in rows:
+            with self.subTest(languages=languages, load_factor=load_factor):
+                page = self.page
+                page.open(self.server.url)
+                self.assertEqual(page.js("return document.body.dataset.decimalMark"), ".")
+                self.change_languages(languages)
+                page.wait_for(lambda: page.js("return document.body.dataset.decimalMark") == ",", "the comma")
+                # The texts shown keep the mark they were written with.
+                self.assertEqual(page.value("ComboBox4"), "1.1")
+                if load_factor:
+                    page.replace_text("ComboBox4", load_factor)
+                page.click("Button1")
+                if failure:
+                    boxes = page.wait_dialogs(1)
+                    self.assertEqual(boxes[0]["text"], failure)
+                    page.click(page.dialog_button("OK"))
+                    page.wait_dialogs(0)
+                page.wait_value("Edit1", g1)
+                page.wait_value("Edit2", g)
+
+    def test_back_to_the_point(self):
+        page = self.page
+        self.change_languages(["ru-RU"])
+        page.wait_for(lambda: page.js("return document.body.dataset.decimalMark") == ",", "the comma")
+        self.change_languages(["en-US"])
+        page.wait_for(lambda: page.js("return document.body.dataset.decimalMark") == ".", "the point")
+        page.click("Button1")
+        page.wait_value("Edit1", "5.0")
+        page.wait_value("Edit2", "5.8")
+
+
 if __name__ == "__main__":
     unittest.main()
