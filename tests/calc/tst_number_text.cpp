@@ -465,8 +465,10 @@ TEST_P(ResultTextRoundTripTest, ReadsBackAsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ResultTextRoundTripTest, testing::ValuesIn(kMarkRows), test::RowName);
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // The C library's locales, named by LC_ALL as a user's session names them.
+// (In a browser the C library has none: the page reads the mark from the
+// browser's languages, which the browser suites change.)
 // (On Windows the mark comes from the regional settings instead, and the
 // Windows build checks it there under wine.)
 struct LocaleRow : test::Tagged {
