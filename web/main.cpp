@@ -1,7 +1,8 @@
 // The module of the page: the window's start and the events the page hands
 // on, bound to JavaScript names (embind). The page (page/form1.js) calls
 //   useDecimalSymbol(mark) at start and at every change of the browser's languages,
-//   start()                once, to build the window in #Form1 and run FormCreate,
+//   start()                once, to build the window in #Form1 and run FormCreate
+//                          (web::StartPage, the start-up's steps a page has),
 //   then the events of the controls, the timers and the boxes as they come.
 
 #include "calc/decimal_symbol.h"
@@ -16,6 +17,7 @@
 #include "web/controls/key_press.h"
 #include "web/window/Unit1.h"
 #include "web/window/handler_dispatch.h"
+#include "web/window/page_start_up.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -54,8 +56,10 @@ void UseDecimalSymbol(const std::string& symbol) {
 std::string DecimalMark() { return std::string(1, calc::DecimalMark); }
 
 void Start() {
-    if (!Form1)
-        Form1 = std::make_unique<web::TForm1>(web::ById("Form1"));
+    if (Form1)
+        return;
+    web::PageStartUp page(Form1);
+    web::StartPage(page);
 }
 
 void Stop() {

@@ -66,6 +66,10 @@ TComboBox::TComboBox(const rules::ComponentDefinition& row, val parent) : name_(
 
 std::u16string TComboBox::Text() const { return FieldText(field_); }
 
+std::string TComboBox::Utf8Text() const { return rules::Utf8(Text()); }
+
+void TComboBox::SetUtf8Text(const std::string& text) { SetText(rules::Utf16(text)); }
+
 void TComboBox::SetText(const std::u16string& text) {
     if (text == Text())
         return;

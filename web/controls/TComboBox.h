@@ -28,12 +28,15 @@
 //   the focus leaves the field, or a press in it -> the list closes
 //   SetText(another text) -> Text shown, ItemIndex kept, no Change
 //   SetText(the text shown) -> nothing at all
+// The handlers reach it as a rules::TextControl: SetUtf8Text is SetText of
+// the UTF-8 text, Utf8Text the field's text in UTF-8.
 // Enter in the field presses nothing. Change is raised plainly; the window
 // binds its handler inside the failure boundary.
 
 #include "rules/combo_box_rules.h"
 #include "rules/form_definition.h"
 #include "rules/keys.h"
+#include "rules/text_control.h"
 
 #include <emscripten/val.h>
 
@@ -42,7 +45,7 @@
 
 namespace web {
 
-class TComboBox {
+class TComboBox final : public rules::TextControl {
 public:
     // Made in `parent` from its row of the control table: the field has the
     // row's name as id, the button and the list that name with "-button"
@@ -52,7 +55,11 @@ public:
     const std::string& Name() const { return name_; }
     std::u16string Text() const;
     void SetText(const std::u16string& text);
-    int ItemIndex() const { return rules_.ItemIndex(); }
+    int ItemIndex() const override { return rules_.ItemIndex(); }
+    // The handlers' text (rules::TextControl).
+    std::string Utf8Text() const override;
+    void SetUtf8Text(const std::string& text) override;
+
     bool ListOpen() const { return open_; }
 
     // The field's events, as the page hands them on; true when the box has

@@ -18,6 +18,10 @@ TEdit::TEdit(const rules::ComponentDefinition& row, val parent) : field_(Make("i
 
 std::u16string TEdit::Text() const { return rules::Utf16(field_["value"].as<std::string>()); }
 
+std::string TEdit::Utf8Text() const { return rules::Utf8(Text()); }
+
+void TEdit::SetUtf8Text(const std::string& text) { SetText(rules::Utf16(text)); }
+
 void TEdit::SetText(const std::u16string& text) {
     if (text == Text())
         return;

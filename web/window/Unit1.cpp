@@ -1,7 +1,6 @@
 #include "web/window/Unit1.h"
 
 #include "rules/form_definition.h"
-#include "rules/utf16.h"
 #include "web/boxes/greeting_dialog.h"
 #include "web/boxes/site_visit.h"
 #include "web/controls/dom.h"
@@ -123,6 +122,9 @@ TForm1::TForm1(val client) {
     button("SpeedButton1");
     Timer1 = std::make_unique<TTimer>(rules::kDelayMs);
     Timer2 = std::make_unique<TTimer>(rules::kDelayMs);
+    Bind({ComboBox1.get(), ComboBox2.get(), ComboBox3.get(), ComboBox4.get(), ComboBox5.get(), ComboBox6.get(),
+          Edit1.get(), Edit2.get()},
+         {Timer1.get(), Timer2.get()});
 
     ComboBox4->Change = [this] { RunHandler([this] { ComboBox4Change(ComboBox4.get()); }); };
     ComboBox6->Change = [this] { RunHandler([this] { ComboBox6Change(ComboBox6.get()); }); };
@@ -145,52 +147,7 @@ void TForm1::TimerFired(int id) {
         RunHandler([this] { Timer2Timer(Timer2.get()); });
 }
 
-void TForm1::Close() {
-    Timer1->SetEnabled(false);
-    Timer2->SetEnabled(false);
-}
-
-void TForm1::Button1Click(void* /*Sender*/) { rules::Button1Click(*this); }
-void TForm1::ComboBox6Change(void* /*Sender*/) { rules::ComboBox6Change(*this); }
-void TForm1::Timer1Timer(void* /*Sender*/) { rules::Timer1Timer(*this); }
-void TForm1::FormCreate(void* /*Sender*/) { rules::FormCreate(*this); }
-void TForm1::ComboBox4Change(void* /*Sender*/) { rules::ComboBox4Change(*this); }
-void TForm1::SpeedButton1Click(void* /*Sender*/) { rules::SpeedButton1Click(*this); }
-void TForm1::Timer2Timer(void* /*Sender*/) { rules::Timer2Timer(*this); }
-
-TComboBox* TForm1::Combo(rules::Control control) const {
-    switch (control) {
-    case rules::Control::ComboBox1: return ComboBox1.get();
-    case rules::Control::ComboBox2: return ComboBox2.get();
-    case rules::Control::ComboBox3: return ComboBox3.get();
-    case rules::Control::ComboBox4: return ComboBox4.get();
-    case rules::Control::ComboBox5: return ComboBox5.get();
-    case rules::Control::ComboBox6: return ComboBox6.get();
-    default: return nullptr;
-    }
-}
-
-std::string TForm1::Text(rules::Control control) const {
-    if (const TComboBox* box = Combo(control))
-        return rules::Utf8(box->Text());
-    return rules::Utf8((control == rules::Control::Edit1 ? Edit1 : Edit2)->Text());
-}
-
-void TForm1::SetText(rules::Control control, const std::string& text) {
-    if (TComboBox* box = Combo(control))
-        box->SetText(rules::Utf16(text));
-    else
-        (control == rules::Control::Edit1 ? Edit1 : Edit2)->SetText(rules::Utf16(text));
-}
-
-int TForm1::ItemIndex(rules::Control control) const {
-    const TComboBox* box = Combo(control);
-    return box ? box->ItemIndex() : -1;
-}
-
-void TForm1::SetEnabled(rules::Timer timer, bool enabled) {
-    (timer == rules::Timer::Timer1 ? Timer1 : Timer2)->SetEnabled(enabled);
-}
+void TForm1::Close() { StopDelays(); }
 
 // The page cannot wait for the greeting: the address is opened when the
 // page reports the greeting closed, never while it is shown.

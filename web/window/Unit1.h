@@ -7,11 +7,13 @@
 // Building it makes every component in its place and font, each box right
 // after the label that names it and the tab stops in their tab order (the
 // order the keyboard walks and a screen reader reads), the site button
-// last; binds the handlers and, once all twenty exist, runs FormCreate
-// inside the failure boundary. The page hands each event of a control on to
-// the control it belongs to, and each timer event on to TimerFired.
+// last; binds its controls to the handlers once (rules::Form1Binding) and,
+// once all twenty exist, runs FormCreate inside the failure boundary. The
+// page hands each event of a control on to the control it belongs to, and
+// each timer event on to TimerFired. Closing it (the page is left) stops both
+// delays (rules::Form1Binding::StopDelays).
 
-#include "rules/form1_handlers.h"
+#include "rules/form1_binding.h"
 #include "web/controls/TComboBox.h"
 #include "web/controls/TEdit.h"
 #include "web/controls/TTimer.h"
@@ -23,7 +25,7 @@
 
 namespace web {
 
-class TForm1 final : private rules::Form1Controls {
+class TForm1 final : private rules::Form1Binding {
 public:
     // Made in the element `client`, the window's client area.
     explicit TForm1(emscripten::val client);
@@ -41,13 +43,14 @@ public:
     std::unique_ptr<TTimer> Timer1;             // the delay before g
     std::unique_ptr<TTimer> Timer2;             // the delay before Yf is rewritten
 
-    void Button1Click(void* Sender);
-    void ComboBox6Change(void* Sender);
-    void Timer1Timer(void* Sender);
-    void FormCreate(void* Sender);
-    void ComboBox4Change(void* Sender);
-    void SpeedButton1Click(void* Sender);
-    void Timer2Timer(void* Sender);
+    // Its handlers, whose work is the rules' (rules::Form1Binding).
+    using rules::Form1Binding::Button1Click;
+    using rules::Form1Binding::ComboBox6Change;
+    using rules::Form1Binding::Timer1Timer;
+    using rules::Form1Binding::FormCreate;
+    using rules::Form1Binding::ComboBox4Change;
+    using rules::Form1Binding::SpeedButton1Click;
+    using rules::Form1Binding::Timer2Timer;
 
     // The combo box whose field has this id; nullptr for any other id.
     TComboBox* ComboNamed(const std::string& name) const;
@@ -57,13 +60,8 @@ public:
     void Close();
 
 private:
-    std::string Text(rules::Control control) const override;
-    void SetText(rules::Control control, const std::string& text) override;
-    int ItemIndex(rules::Control control) const override;
-    void SetEnabled(rules::Timer timer, bool enabled) override;
     void ShowGreeting() override;
     void OpenAddress(const char* address) override;
-    TComboBox* Combo(rules::Control control) const;
 };
 
 } // namespace web
