@@ -5,10 +5,12 @@
 
 namespace rules {
 
+void StartUp::ReadDecimalMark() { calc::ReadDecimalMark(); }
+
 int RunStartUp(StartUp& program) {
     calc::SetArithmeticMode();
     program.StartToolkit();
-    calc::ReadDecimalMark();
+    program.ReadDecimalMark();
     try {
         program.BuildForm1();
     } catch (...) {

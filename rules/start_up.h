@@ -3,7 +3,8 @@
 // the front end gives each step its toolkit's work (StartUp).
 //   1. the arithmetic mode set (calc::SetArithmeticMode)
 //   2. the toolkit started (StartToolkit): what the window needs to exist
-//   3. DecimalMark read from the user's regional settings
+//   3. DecimalMark read from the user's regional settings (ReadDecimalMark;
+//      by default calc::ReadDecimalMark, the process's settings)
 //   4. the window Form1 built (BuildForm1), FormCreate its last step
 //      a failure -> ShowStartUpFailure ("Application Error"), exit code 1,
 //                   nothing of the window shown
@@ -20,6 +21,8 @@ namespace rules {
 class StartUp {
 public:
     virtual void StartToolkit() = 0;
+    // A front end whose platform gives the mark its own way takes it there.
+    virtual void ReadDecimalMark();
     // Throws when the window cannot be built.
     virtual void BuildForm1() = 0;
     virtual void ShowStartUpFailure(const std::exception_ptr& failure) noexcept = 0;

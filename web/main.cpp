@@ -2,7 +2,7 @@
 // on, bound to JavaScript names (embind). The page (page/form1.js) calls
 //   useDecimalSymbol(mark) at start and at every change of the browser's languages,
 //   start()                once, to build the window in #Form1 and run FormCreate
-//                          (web::StartPage, the start-up's steps a page has),
+//                          (rules::RunStartUp over the steps a page has),
 //   then the events of the controls, the timers and the boxes as they come.
 
 #include "calc/decimal_symbol.h"
@@ -59,7 +59,7 @@ void Start() {
     if (Form1)
         return;
     web::PageStartUp page(Form1);
-    web::StartPage(page);
+    rules::RunStartUp(page);
 }
 
 void Stop() {

@@ -69,4 +69,24 @@ TEST_P(StartUpTest, StepsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartUpTest, testing::ValuesIn(kStarts), test::RowName);
 
+// A front end whose platform gives the mark its own way reads it in step 3,
+// after the toolkit and before the window, and the process's settings are
+// then not read: the mark it set stays.
+class OwnMarkRecorder final : public Recorder {
+public:
+    OwnMarkRecorder() : Recorder(false, 0) {}
+    void ReadDecimalMark() override {
+        steps += "mark ";
+        calc::DecimalMark = '#';
+    }
+};
+
+TEST(StartUpTest, AFrontEndsOwnMarkReadInPlace) {
+    const test::DecimalMarkScope mark('.');
+    OwnMarkRecorder program;
+    EXPECT_EQ(rules::RunStartUp(program), 0);
+    EXPECT_EQ(program.steps, "toolkit mark build show loop ");
+    EXPECT_EQ(calc::DecimalMark, '#');
+}
+
 } // namespace

@@ -1,6 +1,5 @@
 #include "web/window/page_start_up.h"
 
-#include "calc/arithmetic_mode.h"
 #include "web/boxes/failure_display.h"
 #include "web/controls/dom.h"
 
@@ -18,20 +17,6 @@ void PageStartUp::ShowStartUpFailure(const std::exception_ptr& failure) noexcept
     } catch (...) {
         ShowFailure(std::runtime_error(""));
     }
-}
-
-int StartPage(PageStartUp& page) {
-    calc::SetArithmeticMode();
-    page.StartToolkit();
-    try {
-        page.BuildForm1();
-    } catch (...) {
-        page.ShowStartUpFailure(std::current_exception());
-        return 1;
-    }
-    page.ShowForm1();
-    calc::SetArithmeticMode();
-    return page.RunEventLoop();
 }
 
 } // namespace web

@@ -1,18 +1,19 @@
 #pragma once
-// The window's start in the page, the steps of rules::StartUp that a browser
-// has, in the order of rules::RunStartUp (PageStartUp, run by StartPage):
+// The window's start in the page: rules::RunStartUp over the steps a browser
+// has (PageStartUp):
 //   1. the arithmetic mode set (calc::SetArithmeticMode)
 //   2. the toolkit started: nothing to do, the page and its script are loaded
 //   4. the window Form1 built in #Form1 (BuildForm1), FormCreate its last step
 //      a failure -> ShowStartUpFailure: the failure's box of the page,
-//                   nothing of the window made -> StartPage gives 1
+//                   nothing of the window made -> RunStartUp gives 1
 //   5. the window shown: it is shown as it is built in the page
 //   6. the arithmetic mode set again
-//   -> StartPage gives 0 and returns at once
-// What the browser leaves out:
+//   -> RunStartUp gives 0 and returns at once
+// What the browser does its own way:
 //   3. DecimalMark is not read from the process's regional settings (a
-//      browser has none): the page gives the mark of the browser's languages
-//      (useDecimalSymbol) before the start and again at every change of them.
+//      browser has none; ReadDecimalMark does nothing): the page gives the
+//      mark of the browser's languages (useDecimalSymbol) before the start
+//      and again at every change of them.
 //   7. no event loop: a page cannot block in one. The browser's own loop
 //      hands each event on to the module, and closing the window is leaving
 //      the page (TForm1::Close), which ends no program and gives no exit code.
@@ -30,6 +31,7 @@ public:
     explicit PageStartUp(std::unique_ptr<TForm1>& form1) : Form1_(form1) {}
 
     void StartToolkit() override {}
+    void ReadDecimalMark() override {}
     void BuildForm1() override;
     void ShowStartUpFailure(const std::exception_ptr& failure) noexcept override;
     void ShowForm1() override {}
@@ -39,7 +41,5 @@ public:
 private:
     std::unique_ptr<TForm1>& Form1_;
 };
-
-int StartPage(PageStartUp& page);
 
 } // namespace web
