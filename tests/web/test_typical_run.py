@@ -53,6 +53,11 @@ class TypicalRun:
         self.assertEqual(page.js("return document.body.dataset.decimalMark"), self.mark)
         # The list keeps the stored texts, whatever the mark.
         self.assertEqual(page.list_options("ComboBox4"), ["1.1", "1.2", "1.3", "1"])
+        # The look of the window's table: its font first, the site button teal.
+        style = "return getComputedStyle(document.getElementById(arguments[0]))[arguments[1]]"
+        self.assertTrue(page.js(style, "ComboBox1", "fontFamily").startswith('"MS Sans Serif"'))
+        self.assertEqual(page.js(style, "SpeedButton1", "color"), "rgb(0, 128, 128)")
+        self.assertEqual(page.js(style, "Label1", "color"), "rgb(0, 0, 0)")
 
 
 class DecimalPoint(TypicalRun, PageCase):

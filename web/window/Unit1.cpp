@@ -6,6 +6,8 @@
 #include "web/controls/dom.h"
 #include "web/window/handler_dispatch.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,9 +60,23 @@ const char* LabelOf(std::string_view box) {
     return nullptr;
 }
 
+// The window's font family and the site button's caption colour come from
+// the control table like every other part of a control's look; the style
+// sheet holds only the fallbacks for a browser without the family.
+void TakeTheTablesFonts() {
+    val root = val::global("document")["documentElement"]["style"];
+    root.call<void>("setProperty", std::string("--font-family"),
+                    "\"" + std::string(rules::FontOf(rules::FontKind::Window).family) + "\", var(--font-fallbacks)");
+    if (const std::optional<rules::Rgb> colour = rules::FontOf(rules::FontKind::SiteButton).colour)
+        root.call<void>("setProperty", std::string("--site-colour"),
+                        "rgb(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
+                            std::to_string(colour->blue) + ")");
+}
+
 } // namespace
 
 TForm1::TForm1(val client) {
+    TakeTheTablesFonts();
     const auto label = [&](const char* name, const char* box) {
         const rules::ComponentDefinition& row = rules::Form1Component(name);
         val element = Make("label", name, client);
