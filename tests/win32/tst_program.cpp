@@ -11,6 +11,7 @@
 #include "calc/failures.h"
 #include "calc/number_text.h"
 #include "decimal_mark_scope.h"
+#include "decimal_symbol_scope.h"
 #include "hang_guard.h"
 #include "input.h"
 #include "reading.h"
@@ -209,20 +210,6 @@ TEST_P(ExitCodeTest, ClosingTheWindowEndsWith0) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitCodeTest, testing::ValuesIn(kExitRows), test::RowName);
 
-// The user's decimal symbol for one test, the one found put back at its end.
-// Set from inside the process: wine keeps each process's regional settings
-// as first read, and only the process's own change reaches them.
-class DecimalSymbolScope {
-public:
-    DecimalSymbolScope() { GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, sizeof saved_); }
-    ~DecimalSymbolScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_); }
-    DecimalSymbolScope(const DecimalSymbolScope&) = delete;
-    DecimalSymbolScope& operator=(const DecimalSymbolScope&) = delete;
-
-private:
-    char saved_[8] = {};
-};
-
 struct SymbolRow : test::Tagged {
     const char* symbol; // the user's decimal symbol when the program starts
     const char* loadFactor; // ComboBox4 at start
@@ -248,7 +235,7 @@ class StartUpSymbolTest : public testing::TestWithParam<SymbolRow> {};
 TEST_P(StartUpSymbolTest, TheWindowShowsNumbersOfTheMark) {
     const SymbolRow& row = GetParam();
     const ProgramScope scope;
-    const DecimalSymbolScope symbol;
+    const test::DecimalSymbolScope symbol;
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, row.symbol));
     win32::TForm1* form = nullptr;
     HWND window = nullptr;

@@ -11,6 +11,7 @@
 #include "rules/form_definition.h"
 #include "rules/utf16.h"
 #include "window_fixture.h"
+#include "window_sizing.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -477,22 +478,6 @@ INSTANTIATE_TEST_SUITE_P(Marks, FormCreateTest,
                          testing::Values(MarkRow{{"point 1.1"}, '.', "1.1"}, MarkRow{{"comma 1,1"}, ',', "1,1"}),
                          test::RowName);
 
-// Makes the client area, without scroll bars, the size given.
-void SizeClient(HWND form, int width, int height) {
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, DWORD(StyleOf(form) & ~(WS_HSCROLL | WS_VSCROLL)), FALSE,
-                       DWORD(GetWindowLongPtrW(form, GWL_EXSTYLE)));
-    SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    test::Pump();
-}
-
-bool Bar(HWND form, LONG object) {
-    SCROLLBARINFO bar{};
-    bar.cbSize = sizeof bar;
-    return GetScrollBarInfo(form, object, &bar) && !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
-}
-
 // Every control at its place of the table, moved by the scrolled amounts.
 void ExpectControlsAt(test::Win32WindowFixture& fixture, int dx, int dy) {
     for (const ControlRow& row : kControls) {
@@ -531,9 +516,9 @@ TEST_P(ScrollBarTest, WhereTheControlsDoNotFitAndNothingMoves) {
     const ScrollRow& row = GetParam();
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, row.width, row.height);
-    EXPECT_EQ(Bar(form, OBJID_HSCROLL), row.horizontal);
-    EXPECT_EQ(Bar(form, OBJID_VSCROLL), row.vertical);
+    test::SizeClient(form, {row.width, row.height});
+    EXPECT_EQ(test::ScrollBarShown(form, OBJID_HSCROLL), row.horizontal);
+    EXPECT_EQ(test::ScrollBarShown(form, OBJID_VSCROLL), row.vertical);
     RECT client{};
     GetClientRect(form, &client);
     struct Range {
@@ -544,7 +529,7 @@ TEST_P(ScrollBarTest, WhereTheControlsDoNotFitAndNothingMoves) {
     };
     for (const Range& range : {Range{SB_HORZ, OBJID_HSCROLL, 281, int(client.right)},
                                Range{SB_VERT, OBJID_VSCROLL, 353, int(client.bottom)}}) {
-        if (!Bar(form, range.object))
+        if (!test::ScrollBarShown(form, range.object))
             continue;
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -583,16 +568,16 @@ void ClickFarArrow(HWND form, LONG object) {
 TEST(ScrollingTest, MovesEveryControlTogetherAndBackWhenTheWindowGrows) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, 250, 300);
+    test::SizeClient(form, {250, 300});
     ClickFarArrow(form, OBJID_VSCROLL);
     ASSERT_TRUE(test::PumpUntil([&] { return Position(form, SB_VERT) > 0; }));
     ClickFarArrow(form, OBJID_HSCROLL);
     ASSERT_TRUE(test::PumpUntil([&] { return Position(form, SB_HORZ) > 0; }));
     ExpectControlsAt(fixture, Position(form, SB_HORZ), Position(form, SB_VERT));
     // Large enough again: the bars go, and the controls are back in place.
-    SizeClient(form, 400, 400);
-    EXPECT_FALSE(Bar(form, OBJID_HSCROLL));
-    EXPECT_FALSE(Bar(form, OBJID_VSCROLL));
+    test::SizeClient(form, {400, 400});
+    EXPECT_FALSE(test::ScrollBarShown(form, OBJID_HSCROLL));
+    EXPECT_FALSE(test::ScrollBarShown(form, OBJID_VSCROLL));
     ExpectControlsAt(fixture, 0, 0);
 }
 

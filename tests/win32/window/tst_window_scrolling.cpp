@@ -11,6 +11,7 @@
 #include "reading.h"
 #include "row_names.h"
 #include "window_fixture.h"
+#include "window_sizing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,6 @@ namespace {
 using rules::Rect;
 
 LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
-
-// Makes the client area, without scroll bars, the size given, as a drag of
-// the frame does.
-void SizeClient(HWND form, SIZE client) {
-    RECT outer{0, 0, client.cx, client.cy};
-    AdjustWindowRectEx(&outer, DWORD(StyleOf(form) & ~(WS_HSCROLL | WS_VSCROLL)), FALSE,
-                       DWORD(GetWindowLongPtrW(form, GWL_EXSTYLE)));
-    SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    test::Pump();
-}
-
-bool Bar(HWND form, LONG object) {
-    SCROLLBARINFO bar{};
-    bar.cbSize = sizeof bar;
-    return GetScrollBarInfo(form, object, &bar) && !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
-}
 
 int Position(HWND form, int bar) {
     SCROLLINFO info{};
@@ -120,10 +104,10 @@ TEST_P(ResizeOrderTest, BarsByTheSizeAloneAtEveryStep) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
     for (const Step& step : GetParam().steps) {
-        SizeClient(form, step.client);
+        test::SizeClient(form, step.client);
         const std::string at = std::to_string(step.client.cx) + "x" + std::to_string(step.client.cy);
-        EXPECT_EQ(Bar(form, OBJID_HSCROLL), step.horizontal) << at;
-        EXPECT_EQ(Bar(form, OBJID_VSCROLL), step.vertical) << at;
+        EXPECT_EQ(test::ScrollBarShown(form, OBJID_HSCROLL), step.horizontal) << at;
+        EXPECT_EQ(test::ScrollBarShown(form, OBJID_VSCROLL), step.vertical) << at;
         EXPECT_EQ((StyleOf(form) & WS_HSCROLL) != 0, step.horizontal) << at;
         EXPECT_EQ((StyleOf(form) & WS_VSCROLL) != 0, step.vertical) << at;
         const SIZE client = Client(form);
@@ -138,16 +122,16 @@ INSTANTIATE_TEST_SUITE_P(Orders, ResizeOrderTest, testing::ValuesIn(kOrders), te
 TEST(MaximiseTest, NoBarsMaximisedAndBothWhenRestoredSmall) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, {250, 300});
-    ASSERT_TRUE(Bar(form, OBJID_HSCROLL) && Bar(form, OBJID_VSCROLL));
+    test::SizeClient(form, {250, 300});
+    ASSERT_TRUE(test::ScrollBarShown(form, OBJID_HSCROLL) && test::ScrollBarShown(form, OBJID_VSCROLL));
     ShowWindow(form, SW_MAXIMIZE);
     ASSERT_TRUE(test::PumpUntil([&] { return IsZoomed(form) && Client(form).cx > 300; }));
-    EXPECT_FALSE(Bar(form, OBJID_HSCROLL));
-    EXPECT_FALSE(Bar(form, OBJID_VSCROLL));
+    EXPECT_FALSE(test::ScrollBarShown(form, OBJID_HSCROLL));
+    EXPECT_FALSE(test::ScrollBarShown(form, OBJID_VSCROLL));
     ShowWindow(form, SW_RESTORE);
     ASSERT_TRUE(test::PumpUntil([&] { return !IsZoomed(form) && Client(form).cx < 300; }));
-    EXPECT_TRUE(Bar(form, OBJID_HSCROLL));
-    EXPECT_TRUE(Bar(form, OBJID_VSCROLL));
+    EXPECT_TRUE(test::ScrollBarShown(form, OBJID_HSCROLL));
+    EXPECT_TRUE(test::ScrollBarShown(form, OBJID_VSCROLL));
     EXPECT_EQ(Client(form).cx, 233);
     EXPECT_EQ(Client(form).cy, 283);
 }
@@ -196,7 +180,7 @@ class ToTheEndTest : public testing::TestWithParam<MeansRow> {};
 TEST_P(ToTheEndTest, TheFarEdgesMeetTheClientAreasEdges) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, {250, 300});
+    test::SizeClient(form, {250, 300});
     for (const LONG object : {OBJID_VSCROLL, OBJID_HSCROLL}) {
         const int bar = object == OBJID_VSCROLL ? SB_VERT : SB_HORZ;
         const int end = bar == SB_VERT ? 70 : 48;
@@ -254,7 +238,7 @@ class GrownAtTheEndTest : public testing::TestWithParam<GrowRow> {};
 TEST_P(GrownAtTheEndTest, TheFarEdgesStayOnTheEdges) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, {250, 300});
+    test::SizeClient(form, {250, 300});
     for (const LONG object : {OBJID_VSCROLL, OBJID_HSCROLL}) {
         const int bar = object == OBJID_VSCROLL ? SB_VERT : SB_HORZ;
         const BarParts parts = PartsOf(form, object);
@@ -262,7 +246,7 @@ TEST_P(GrownAtTheEndTest, TheFarEdgesStayOnTheEdges) {
         ASSERT_TRUE(test::PumpUntil([&] { return Position(form, bar) == (bar == SB_VERT ? 70 : 48); }));
     }
     const GrowRow& row = GetParam();
-    SizeClient(form, row.client);
+    test::SizeClient(form, row.client);
     EXPECT_EQ(Position(form, SB_HORZ), row.end.x);
     EXPECT_EQ(Position(form, SB_VERT), row.end.y);
     ExpectControlsAt(fixture, row.end.x, row.end.y);
@@ -303,7 +287,7 @@ const TabStep kTabs[] = {
 TEST(KeysTest, TabScrollsTheFocusedControlIntoView) {
     test::Win32WindowFixture fixture;
     HWND form = fixture.Handle();
-    SizeClient(form, {250, 300});
+    test::SizeClient(form, {250, 300});
     for (const TabStep& step : kTabs) {
         test::Press(VK_TAB);
         ASSERT_TRUE(test::Focused(fixture.Control(step.focused))) << step.focused;

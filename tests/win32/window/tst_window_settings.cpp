@@ -7,6 +7,7 @@
 // test.
 
 #include "boxes.h"
+#include "decimal_symbol_scope.h"
 #include "input.h"
 #include "row_names.h"
 #include "window_fixture.h"
@@ -16,19 +17,6 @@
 #include <string>
 
 namespace {
-
-// The user's decimal symbol for one test, the one found put back at its end.
-class DecimalSymbolScope {
-public:
-    DecimalSymbolScope() { GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, sizeof saved_); }
-    ~DecimalSymbolScope() { SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_); }
-    DecimalSymbolScope(const DecimalSymbolScope&) = delete;
-    DecimalSymbolScope& operator=(const DecimalSymbolScope&) = delete;
-    const char* Saved() const { return saved_; }
-
-private:
-    char saved_[8] = {};
-};
 
 enum class Announcement { SettingChangeIntl, SettingChangeOther, TaskbarCreated };
 
@@ -54,7 +42,7 @@ void Announce(Announcement what) {
 }
 
 TEST(StartTest, UnderLcAllCThePoint) {
-    const DecimalSymbolScope symbol;
+    const test::DecimalSymbolScope symbol;
     EXPECT_STREQ(symbol.Saved(), ".");
 }
 
@@ -103,7 +91,7 @@ class SettingChangeTest : public testing::TestWithParam<ChangeRow> {};
 
 TEST_P(SettingChangeTest, TheNextCalculationUsesTheNewMark) {
     const ChangeRow& row = GetParam();
-    const DecimalSymbolScope symbol;
+    const test::DecimalSymbolScope symbol;
     test::Win32WindowFixture fixture;
     ASSERT_EQ(fixture.Text("ComboBox4"), "1.1");
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, row.symbol));
@@ -130,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Announcements, SettingChangeTest, testing::ValuesIn(kCh
 
 // Back and forth: each announcement reads the symbol of that moment.
 TEST(SettingChangeBackTest, CommaThenThePointAgain) {
-    const DecimalSymbolScope symbol;
+    const test::DecimalSymbolScope symbol;
     test::Win32WindowFixture fixture;
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ","));
     Announce(Announcement::SettingChangeIntl);
@@ -149,7 +137,7 @@ TEST(SettingChangeBackTest, CommaThenThePointAgain) {
 // Nothing but an announcement reads the symbol again: a change not yet
 // announced leaves the window as it was.
 TEST(SettingChangeBackTest, UnannouncedChangeIsNotRead) {
-    const DecimalSymbolScope symbol;
+    const test::DecimalSymbolScope symbol;
     test::Win32WindowFixture fixture;
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ","));
     test::Click(fixture.Control("Button1"));
